@@ -1,0 +1,1 @@
+// The switcher link library.

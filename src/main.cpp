@@ -1,0 +1,12 @@
+#include "frmMain.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    frmMain window;
+    window.Form_Load();
+    window.show();
+    return app.exec();
+}

@@ -1,0 +1,166 @@
+#include "frmMain.h"
+
+#include "AppFolder.h"
+#include "Clock.h"
+#include "FileAccess.h"
+#include "Lamp.h"
+#include "Twips.h"
+#include "Variables.h"
+#include "WindowList.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QListView>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStatusBar>
+
+frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QString::fromLatin1(ProgramCaption));
+    BuildForm();
+    BuildMenus();
+    tmrPoll.setObjectName(QStringLiteral("tmrPoll"));
+    tmrPoll.setTimerType(Qt::PreciseTimer);
+    tmrPoll.setInterval(500);
+    tmrDecode.setObjectName(QStringLiteral("tmrDecode"));
+    tmrDecode.setInterval(10);
+    SetMainWindow(this);
+    WindowList::Loaded(this);
+}
+
+frmMain::~frmMain()
+{
+    if (&MainWindow() == this)
+        SetMainWindow(nullptr);
+    WindowList::Unloaded(this);
+}
+
+QWidget* frmMain::Surface() const
+{
+    return centralWidget();
+}
+
+void frmMain::BuildForm()
+{
+    auto* surface = new QWidget(this);
+    surface->setObjectName(QStringLiteral("surface"));
+    setCentralWidget(surface);
+
+    for (int r = 0; r < 2; ++r) {
+        auto* l = new QLabel(QStringLiteral("Status"), surface);
+        l->setObjectName(QStringLiteral("lblStatus%1").arg(r));
+        PlaceTw(l, 240, 600 + 960 * r, 615, 240);
+        lblStatus.append(l);
+    }
+    lblStatus[1]->hide();
+
+    lblAlarm = new QLabel(QStringLiteral("Alarm"), surface);
+    lblAlarm->setObjectName(QStringLiteral("lblAlarm"));
+    shAlarm = new Lamp(surface);
+    shAlarm->setObjectName(QStringLiteral("shAlarm"));
+    cmdCancel = new QPushButton(QStringLiteral("Cancel"), surface);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    cmdCancel->setToolTip(QStringLiteral("Cancel Alarm"));
+
+    lstDisplay = new QListView(surface);
+    lstDisplay->setObjectName(QStringLiteral("lstDisplay"));
+    lstDisplay->setModel(&ActivityRows());
+    lstDisplay->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lstDisplay->setUniformItemSizes(true);
+    connect(&ActivityRows(), &QAbstractItemModel::rowsInserted, lstDisplay,
+            [this] { lstDisplay->scrollToBottom(); });
+
+    stbStatusPanel1 = new QLabel(statusBar());
+    stbStatusPanel1->setObjectName(QStringLiteral("stbStatusPanel1"));
+    statusBar()->setObjectName(QStringLiteral("stbStatus"));
+    statusBar()->addWidget(stbStatusPanel1, 1);
+
+    BuildPanelTemplates();
+    SetFormSize();
+}
+
+void frmMain::BuildMenus()
+{
+    mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
+    mnuFile->setObjectName(QStringLiteral("mnuFile"));
+    mnuToggle = mnuFile->addAction(QStringLiteral("Toggle &View"), this, [this] { mnuToggle_Click(); });
+    mnuToggle->setObjectName(QStringLiteral("mnuToggle"));
+    mnuExit = mnuFile->addAction(QStringLiteral("E&xit"), this, [this] { mnuExit_Click(); });
+    mnuExit->setObjectName(QStringLiteral("mnuExit"));
+}
+
+void frmMain::SetLinkStatus(const QString& text)
+{
+    stbStatusPanel1->setText(text);
+}
+
+void frmMain::Form_Load()
+{
+    // 1. Program folder.
+    V.AppPath = ProgramFolder();
+
+    // 2., 3. A default switcher of 256 inputs and outputs.
+    V.SwitcherOutputCount = V.SwitcherInputCount = 256;
+    V.OutputAlphas = QVector<QString>(257);
+    V.InputAlphas = QVector<QString>(257);
+    V.RelayStates = QVector<qint16>(V.SwitcherOutputCount + 1, 0);
+    V.OutputSilence = QVector<OutputSilenceRecord>(V.SwitcherOutputCount + 1);
+    V.Crosspoints = QVector<CrosspointRecord>(V.SwitcherOutputCount);
+    V.SilenceOutTable = QVector<qint16>(V.SwitcherOutputCount, 0);
+    for (int n = 1; n <= V.SwitcherOutputCount; ++n)
+        V.OutputAlphas[n - 1] = QStringLiteral("Out ") + QStringLiteral("%1").arg(n, 4, 10, QLatin1Char('0'));
+
+    // 4. Start values.
+    V.OutputCount = 1;
+    V.DisplaysLoaded = 1;
+    V.ShowDisplaysLoaded = 1;
+    V.MaxDisplay = 100;
+    V.LargeView = FlagFalse;
+    V.Shows = QVector<ShowRecord>(1);
+
+    // 5. Row captions of the third and fourth row of small panels.
+    for (int r = 2; r < 4; ++r) {
+        auto* l = new QLabel(QStringLiteral("Status"), Surface());
+        l->setObjectName(QStringLiteral("lblStatus%1").arg(r));
+        const QRect g0 = lblStatus[0]->geometry();
+        l->setGeometry(g0.x(), lblStatus[r - 1]->geometry().y() + Tw(960), g0.width(), g0.height());
+        l->hide();
+        lblStatus.append(l);
+    }
+
+    // 8. The clock.
+    const QDateTime now = Clock::Now();
+    V.CurrentTime = QTime::fromString(now.time().toString(QStringLiteral("HH:mm:ss")), QStringLiteral("HH:mm:ss"));
+    V.Today = Clock::Weekday(now.date());
+
+    // 10. Start-up view: the stored view is the one opened; Show Monitor mode
+    // keeps the Normal layout and leaves DefaultView as stored.
+    if (V.ProgramMode != ProgramModeShow && V.DefaultView == DefaultViewLarge)
+        mnuToggle_Click();
+
+    tmrPoll.start();
+}
+
+void frmMain::Form_Unload()
+{
+    if (unloaded_)
+        return;
+    unloaded_ = true;
+    tmrDecode.stop();
+    tmrPoll.stop();
+    WindowList::UnloadAllButFirst();
+}
+
+void frmMain::mnuExit_Click()
+{
+    close();
+}
+
+void frmMain::closeEvent(QCloseEvent* event)
+{
+    Form_Unload();
+    event->accept();
+}

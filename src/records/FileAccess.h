@@ -1,0 +1,29 @@
+#pragma once
+// Logs, error reporting and the activity list.
+
+#include "Errors.h"
+
+#include <QString>
+#include <QStringListModel>
+
+// One line in Errorlog.txt for the current error (err), at Location.
+void ReportError(const QString& Location, const QString& Caption, const AppError& err = {});
+void WriteErrorLog(const QString& Message, const QString& Location);
+void WriteActivityLog(const QString& Message, const QString& Detail);
+void CreateActivityLog();
+void CreateErrorLog();
+// A time-stamped row in the activity list and a line in EventLog.txt.
+void DisplayMessage(const QString& Message);
+
+// The rows of the main window's activity list (lstDisplay).
+QStringListModel& ActivityRows();
+
+// Texts of the log lines, from a given moment.
+QString ActivityStamp(const QDateTime& t);   // "ddd, mmm dd, yyyy - hh:mm:ss"
+QString ErrorLogStamp(const QDateTime& t);   // short date, then long time
+QString FileStamp(const QDateTime& t);       // "MMDDYY HHMM"
+
+// Appends Windows-1252 lines, each ending in CR LF. False on failure.
+bool AppendLines(const QString& path, const QStringList& lines, bool truncate = false);
+// The full path of a file in AppPath.
+QString AppFile(const QString& name);

@@ -1,0 +1,170 @@
+#include "FileAccess.h"
+
+#include "Clock.h"
+#include "Cp1252.h"
+#include "Variables.h"
+
+#include <QFile>
+#include <QLocale>
+
+namespace {
+
+const QString ActivityLogName = QStringLiteral("EventLog.txt");
+const QString ErrorLogName = QStringLiteral("Errorlog.txt");
+
+QStringList commonHeadTop()
+{
+    const QString indent(19, QLatin1Char(' '));
+    return {QString(13, QLatin1Char(' ')) + QStringLiteral("T A R V E L L E"),
+            QString(),
+            indent + QStringLiteral("Quellmark Monitor"),
+            indent + QStringLiteral("Audio routing switcher monitoring"),
+            indent + QStringLiteral("Activity and error logs"),
+            QString(),
+            QString()};
+}
+
+QString padded(const QString& s, int width)
+{
+    return s.size() >= width ? s : s + QString(width - s.size(), QLatin1Char(' '));
+}
+
+// Rotates the log by size. False when the copy or the delete failed.
+bool rotateIfFull(const QString& path, const QString& rotatedPrefix)
+{
+    if (V.MaxLogFileSize <= 0 || !QFile::exists(path))
+        return true;
+    const qint64 limit = qint64(V.MaxLogFileSize) * 1024;
+    if (QFile(path).size() < limit)
+        return true;
+    const QString copy = AppFile(rotatedPrefix + FileStamp(Clock::Now()) + QStringLiteral(".txt"));
+    if (QFile::exists(copy) && !QFile::remove(copy))
+        return false;
+    return QFile::copy(path, copy) && QFile::remove(path);
+}
+
+bool writingErrorLog = false;
+
+} // namespace
+
+QString AppFile(const QString& name)
+{
+    return V.AppPath + name;
+}
+
+QString ActivityStamp(const QDateTime& t)
+{
+    return QLocale::c().toString(t, QStringLiteral("ddd, MMM dd, yyyy - HH:mm:ss"));
+}
+
+QString ErrorLogStamp(const QDateTime& t)
+{
+    return QLocale::c().toString(t, QStringLiteral("M/d/yyyy h:mm:ss AP"));
+}
+
+QString FileStamp(const QDateTime& t)
+{
+    return QLocale::c().toString(t, QStringLiteral("MMddyy HHmm"));
+}
+
+bool AppendLines(const QString& path, const QStringList& lines, bool truncate)
+{
+    QFile f(path);
+    const auto mode = QIODevice::WriteOnly | (truncate ? QIODevice::Truncate : QIODevice::Append);
+    if (!f.open(mode))
+        return false;
+    QByteArray bytes;
+    for (const QString& line : lines)
+        bytes += ToCp1252(line) + "\r\n";
+    const bool ok = f.write(bytes) == bytes.size();
+    f.close();
+    return ok && f.error() == QFileDevice::NoError;
+}
+
+void ReportError(const QString& Location, const QString& /*Caption*/, const AppError& err)
+{
+    const QString sign = err.Number < 0 ? QStringLiteral("-") : QStringLiteral(" ");
+    const QString number = QString::number(err.Number < 0 ? -qint64(err.Number) : qint64(err.Number));
+    WriteErrorLog(QStringLiteral("Error # ") + sign + number + QStringLiteral(" - ") + err.Description, Location);
+}
+
+void CreateErrorLog()
+{
+    QStringList lines = commonHeadTop();
+    lines << QStringLiteral("ZAL Quellmark Monitor Error Logfile") << QString()
+          << QStringLiteral(" DATE     TIME           LOCATION                      MESSAGE DESCRIPTION")
+          << QString(80, QLatin1Char('-'));
+    AppendLines(AppFile(ErrorLogName), lines, true);  // failures are dropped
+}
+
+void CreateActivityLog()
+{
+    QStringList lines = commonHeadTop();
+    lines << QStringLiteral("ZAL Quellmark Monitor Logfile") << QString::fromLatin1(VersionText) << QString()
+          << QStringLiteral(" DATE              TIME             MESSAGE DESCRIPTION")
+          << QString(80, QLatin1Char('-'));
+    if (!AppendLines(AppFile(ActivityLogName), lines, true))
+        ReportError(QStringLiteral("Error Creating Activity Log"), QStringLiteral("File Error"),
+                    MakeError(ErrFileWrite, ActivityLogName));
+}
+
+void WriteErrorLog(const QString& Message, const QString& Location)
+{
+    const QString line = padded(padded(ErrorLogStamp(Clock::Now()), 24) + Location, 60) + Message;
+    const QString path = AppFile(ErrorLogName);
+    bool ok = rotateIfFull(path, QStringLiteral("Errorlog "));
+    if (ok) {
+        if (!QFile::exists(path))
+            CreateErrorLog();
+        ok = AppendLines(path, {line});
+    }
+    if (ok || writingErrorLog)
+        return;  // a failing error log does not report its own failure twice
+    writingErrorLog = true;
+    ReportError(QStringLiteral("Error Writing to Error Log"), QStringLiteral("File Error"),
+                MakeError(ErrFileWrite, ErrorLogName));
+    writingErrorLog = false;
+}
+
+void WriteActivityLog(const QString& Message, const QString& Detail)
+{
+    const QString path = AppFile(ActivityLogName);
+    bool ok = Detail.size() <= 20;
+    if (ok) {
+        const QString line = padded(padded(ActivityStamp(Clock::Now()), 35) + Detail, 55) + Message;
+        ok = rotateIfFull(path, QStringLiteral("EventLog "));
+        if (ok) {
+            if (!QFile::exists(path))
+                CreateActivityLog();
+            ok = AppendLines(path, {line});
+        }
+    }
+    if (!ok)
+        ReportError(QStringLiteral("Error Writing to Activity Log"), QStringLiteral("File Error"),
+                    MakeError(Detail.size() > 20 ? ErrTooLong : ErrFileWrite, ActivityLogName));
+}
+
+QStringListModel& ActivityRows()
+{
+    static QStringListModel rows;
+    return rows;
+}
+
+void DisplayMessage(const QString& Message)
+{
+    if (Message.isEmpty())
+        return;
+    QStringListModel& rows = ActivityRows();
+    const QString row = ActivityStamp(Clock::Now()) + QStringLiteral(" - ") + Message;
+    const int count = rows.rowCount();
+    if (count > 0 && count >= V.MaxDisplay)
+        rows.removeRows(0, 1);
+    const int at = rows.rowCount();
+    if (!rows.insertRows(at, 1)) {
+        ReportError(QStringLiteral("Error Displaying Message "), QStringLiteral("Display Error"),
+                    MakeError(ErrBadIndex));
+    } else {
+        rows.setData(rows.index(at), row);
+    }
+    WriteActivityLog(Message, QString());
+}

@@ -1,0 +1,51 @@
+#include "Variables.h"
+
+#include "FileAccess.h"
+
+Variables V;
+
+void ResetVariables()
+{
+    V = Variables{};
+    ActivityRows().setStringList({});
+}
+
+void InitNewShow(qint16& Index)
+{
+    ShowRecord& s = V.TempShows[Index];
+    s.Title = QStringLiteral("New Show");
+    s.StartTime = s.EndTime = QString::fromLatin1(UnsetTime);
+    s.Days = 0;
+    s.DownlinkSource = UndefinedChannel;
+    s.DownlinkMonitorOutput = UndefinedChannel;
+    s.ShowOutputCount = 1;
+    s.OutputsLeft = s.OutputsRight = s.OutputsCue = {UndefinedChannel};
+    s.StudioSourceCount = 1;
+    const StudioChannel undefined{UndefinedChannel, UndefinedChannel, 0};
+    s.StudioLeft = s.StudioRight = s.StudioCue = {undefined};
+    s.Threshold = 824;
+    s.DetectTime = 8;
+    s.ReturnTime = 5;
+    s.IgnoreWindowCount = 0;
+    s.IgnoreWindows = {IgnoreWindow{}};
+    s.StartDate = QStringLiteral("01/01/2025");
+    s.EndDate = QStringLiteral("12/31/2025");
+}
+
+void BuildSilenceOutTable()
+{
+    const qsizetype n = qMin<qsizetype>(V.SwitcherOutputCount, V.SilenceOutTable.size());
+    for (qsizetype i = 0; i < n; ++i)
+        V.SilenceOutTable[i] = UndefinedChannel;
+    bool reported = false;
+    for (qint16 j = 0; j < V.SilenceOutCount && j < V.SilenceOuts.size(); ++j) {
+        const qint16 out = V.SilenceOuts[j].Output;
+        if (InRange(V.SilenceOutTable, out)) {
+            V.SilenceOutTable[out] = j;
+        } else if (!reported) {
+            reported = true;
+            ReportError(QStringLiteral("Error Updating Silence Out Table"), QStringLiteral("Silence Error"),
+                        MakeError(ErrBadIndex, QStringLiteral("pool output %1").arg(out)));
+        }
+    }
+}

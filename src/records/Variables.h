@@ -1,0 +1,204 @@
+#pragma once
+// Shared records and the program-wide state.
+//
+// Everything the windows and modules share lives in one `Variables` object,
+// `V`. ResetVariables() puts it back to its start values in one step.
+
+#include "Constants.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QTime>
+#include <QVector>
+
+#include <array>
+
+struct EventRecord {
+    QString Time = QString();          // "hh:mm:ss"
+    qint16 Active = FlagFalse;
+    qint16 DisplayOptions = 0;
+    qint16 Days = 0;                   // bit 0 Monday .. bit 6 Sunday
+    qint16 TakeSource = FlagFalse;
+    QString Label = QString();
+    qint16 Source = 0;                 // input from 1; 16383 = none
+};
+
+struct OutputRecord {
+    qint16 Dest = 0;                   // switcher output from 1; 16383 = none
+    qint16 AlarmState = AlarmStateNormal;
+    qint16 DisplayOptions = 0;
+    QString Label = QString();
+    QVector<EventRecord> Events;
+    qint16 EventCount = 0;
+    qint16 Active = FlagFalse;
+    qint16 NextEvent = 0;
+    qint16 EventHold = 0;
+};
+
+struct StudioChannel {
+    qint16 Source = 0;                 // input from 0; 16383 = undefined
+    qint16 MonitorOutput = 0;          // pool output; 16383 = none
+    quint8 SilenceState = 0;
+};
+
+struct IgnoreWindow {
+    QString StartTime = QString();
+    QString EndTime = QString();
+};
+
+struct ShowRecord {
+    QString Title = QString();
+    QString StartTime = QString();
+    QString EndTime = QString();
+    QString StartDate = QString();
+    QString EndDate = QString();
+    qint16 Days = 0;
+    qint16 DownlinkSource = 0;
+    qint16 DownlinkMonitorOutput = 0;
+    quint8 ShowSilenceState = 0;
+    qint16 ShowOutputCount = 0;
+    QVector<qint16> OutputsLeft;
+    QVector<qint16> OutputsRight;
+    QVector<qint16> OutputsCue;
+    qint16 StudioSourceCount = 0;
+    QVector<StudioChannel> StudioLeft;
+    QVector<StudioChannel> StudioRight;
+    QVector<StudioChannel> StudioCue;
+    qint16 IgnoreWindowCount = 0;
+    QVector<IgnoreWindow> IgnoreWindows;
+    qint16 DetectTime = 0;
+    qint16 ReturnTime = 0;
+    qint16 Threshold = 0;
+    quint8 Active = 0;
+    quint8 WasActive = 0;
+    quint8 DownlinkAlarm = 0;
+    qint16 AlarmCancelled = FlagFalse;
+};
+
+struct SilenceOutRecord {
+    qint16 Output = 0;                 // switcher output from 0
+    qint16 MonitoredSource = 0;        // input from 0; 16383 = free
+    quint8 HandledState = 0;
+    quint8 SilenceState = 0;
+    qint16 DetectTime = 0;
+    qint16 ReturnTime = 0;
+    qint16 Threshold = 0;
+    qint16 ShowIndex = 0;
+    quint8 Role = RoleFree;
+};
+
+struct CrosspointRecord {
+    std::array<qint16, 64> Sources{};
+    quint8 MapByte = 0;
+    quint8 SourceCount = 0;
+    std::array<qint16, 64> ParamA{};
+    std::array<qint16, 64> ParamB{};
+    std::array<qint16, 33> ExtSources{};   // used from index 1 to 32
+    std::array<qint16, 33> ExtParamA{};
+    std::array<qint16, 33> ExtParamB{};
+    quint8 ExtCount = 0;
+};
+
+struct OutputSilenceRecord {
+    quint8 SilenceState = 0;           // bit 0 silence, bit 1 peak
+    qint16 DetectFlags = 0;
+    qint16 SilenceThreshold = 0;
+    qint16 DetectTime = 0;
+    qint16 ReturnTime = 0;
+    qint16 DeviceNumber = 0;
+    qint16 PeakThreshold = 0;
+    qint16 HoldTime = 0;
+};
+
+struct AdvancedRequest {
+    qint16 ReqType = 0;
+    qint16 RangeFirst = UndefinedChannel;
+    qint16 RangeLast = UndefinedChannel;
+};
+
+struct Variables {
+    // Files and settings.
+    QString AppPath;
+    QString ServerIP;
+    qint32 ServerPort = 0;
+    qint32 MaxLogFileSize = 0;
+    qint16 MaxDisplay = 0;
+    qint16 AlarmRelay = 0;
+    quint8 DefaultView = DefaultViewNormal;
+    qint16 ProgramMode = ProgramModeOutput;
+
+    // Monitored outputs and their panels.
+    qint16 OutputCount = 0;
+    QVector<OutputRecord> Outputs;
+    qint16 DisplaysLoaded = 0;
+    qint16 ShowDisplaysLoaded = 0;
+    qint16 LargeView = FlagFalse;
+    quint8 WideLayout = 0;
+
+    // Link.
+    qint16 Connected = FlagFalse;
+    QByteArray RecvBuffer;
+    qint16 UnansweredPolls = 0;
+    qint16 PollTick = 0;
+    qint16 InfoRequestDelay = 0;
+    qint32 PendingReq1 = 0;
+    qint32 PendingReq2 = 0;
+    qint32 PendingReq3 = 0;
+    qint32 PendingReq4 = 0;
+    QVector<AdvancedRequest> AdvancedRequests;
+
+    // Clock as of the last poll tick.
+    QTime CurrentTime;
+    qint16 Today = 0;                  // 0 Monday .. 6 Sunday
+
+    // Selections handed between windows.
+    qint16 SelectedOutput = 0;
+    qint16 ConfigChanged = FlagFalse;
+    QString ParsedIPAddress;
+    qint16 CurrentShow = 0;
+    qint16 ChannelSelectMode = 0;
+
+    // Shows.
+    qint16 ShowCount = 0;
+    QVector<ShowRecord> Shows;
+    QVector<ShowRecord> TempShows;
+    qint16 ActiveShowCount = 0;
+    QVector<qint16> ActiveShows;
+    qint16 MaxRequiredMonitors = 0;
+    qint16 ShowAlarmCount = 0;
+    qint16 ShowSilenceStatusOpen = FlagFalse;
+
+    // Silence-monitor pool.
+    qint16 SilenceOutCount = 0;
+    QVector<SilenceOutRecord> SilenceOuts;
+    QVector<qint16> SilenceOutTable;
+    qint16 OutputTableResized = FlagFalse;
+
+    // Switcher image.
+    QVector<QString> InputAlphas;
+    QVector<QString> OutputAlphas;
+    QVector<QString> OptoAlphas;
+    QVector<QString> RelayAlphas;
+    qint16 SwitcherInputCount = 0;
+    qint16 SwitcherOutputCount = 0;
+    qint16 OptoCount = 0;
+    qint16 RelayCount = 0;
+    QVector<qint16> RelayStates;
+    QVector<CrosspointRecord> Crosspoints;
+    QVector<OutputSilenceRecord> OutputSilence;
+};
+
+extern Variables V;
+
+// Back to the start values of a fresh run (before start-up).
+void ResetVariables();
+
+// New-show defaults for TempShows(Index). The index must exist.
+void InitNewShow(qint16& Index);
+
+// Rebuilds SilenceOutTable from the pool.
+void BuildSilenceOutTable();
+
+// True when i indexes v.
+template <typename Vec>
+inline bool InRange(const Vec& v, qsizetype i) { return i >= 0 && i < v.size(); }

@@ -1,0 +1,112 @@
+#include "frmMain.h"
+
+#include "Variables.h"
+#include "WindowList.h"
+
+#include "TestEnv.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QListView>
+#include <QMenuBar>
+#include <QPointer>
+
+namespace {
+
+class Startup : public TestEnv {};
+
+TEST_F(Startup, StartValues)
+{
+    frmMain w;
+    w.Form_Load();
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("ZAL Quellmark Monitor"));
+    EXPECT_EQ(V.AppPath, Folder());
+    EXPECT_EQ(V.SwitcherInputCount, 256);
+    EXPECT_EQ(V.SwitcherOutputCount, 256);
+    ASSERT_EQ(V.OutputAlphas.size(), 257);
+    EXPECT_EQ(V.OutputAlphas[0], QStringLiteral("Out 0001"));
+    EXPECT_EQ(V.OutputAlphas[255], QStringLiteral("Out 0256"));
+    EXPECT_EQ(V.OutputAlphas[256], QString());
+    EXPECT_EQ(V.InputAlphas.size(), 257);
+    EXPECT_EQ(V.RelayStates.size(), 257);
+    EXPECT_EQ(V.OutputSilence.size(), 257);
+    EXPECT_EQ(V.Crosspoints.size(), 256);
+    EXPECT_EQ(V.SilenceOutTable.size(), 256);
+    EXPECT_EQ(V.DisplaysLoaded, 1);
+    EXPECT_EQ(V.ShowDisplaysLoaded, 1);
+    EXPECT_EQ(V.MaxDisplay, 100);
+    EXPECT_EQ(V.Shows.size(), 1);
+    EXPECT_EQ(V.ShowCount, 0);
+    EXPECT_EQ(V.PollTick, 0);
+    EXPECT_EQ(V.PendingReq1, 0);
+    EXPECT_EQ(V.Connected, FlagFalse);
+    EXPECT_EQ(V.CurrentTime, QTime(19, 25, 54));
+    EXPECT_EQ(V.Today, 4);  // Friday
+    EXPECT_EQ(w.lblStatus.size(), 4);
+    EXPECT_TRUE(w.lblStatus[2]->isHidden());
+    EXPECT_TRUE(w.lblStatus[3]->isHidden());
+    EXPECT_EQ(w.lblStatus[3]->text(), QStringLiteral("Status"));
+    EXPECT_TRUE(w.tmrPoll.isActive());
+    EXPECT_EQ(w.tmrPoll.interval(), 500);
+    EXPECT_EQ(w.tmrPoll.timerType(), Qt::PreciseTimer);
+    EXPECT_FALSE(w.tmrDecode.isActive());
+    EXPECT_EQ(w.tmrDecode.interval(), 10);
+}
+
+TEST_F(Startup, StartupViewTable)
+{
+    struct Case { quint8 defaultView; qint16 mode; bool large; };
+    const Case cases[] = {
+        {DefaultViewNormal, ProgramModeOutput, false},
+        {DefaultViewLarge, ProgramModeOutput, true},
+        {DefaultViewNormal, ProgramModeShow, false},
+        {DefaultViewLarge, ProgramModeShow, false},
+    };
+    for (const Case& c : cases) {
+        ResetVariables();
+        V.DefaultView = c.defaultView;
+        V.ProgramMode = c.mode;
+        frmMain w;
+        w.show();
+        w.Form_Load();
+        EXPECT_EQ(V.LargeView != 0, c.large) << int(c.defaultView) << " " << c.mode;
+        EXPECT_EQ(w.lstDisplay->isVisible(), !c.large);
+        EXPECT_EQ(V.DefaultView, c.defaultView);  // the stored view is never rewritten in memory
+        EXPECT_EQ(V.WideLayout, c.large ? 1 : 0);
+    }
+}
+
+TEST_F(Startup, ShutdownClosesEveryOtherWindowLastFirst)
+{
+    auto* w = new frmMain;
+    w->Form_Load();
+    w->show();
+    QStringList closed;
+    QList<QPointer<QDialog>> dialogs;
+    for (const char* name : {"first", "hidden", "last"}) {
+        auto* d = new QDialog;
+        d->setObjectName(QString::fromLatin1(name));
+        QObject::connect(d, &QObject::destroyed, [&closed, n = QString::fromLatin1(name)] { closed << n; });
+        WindowList::Loaded(d);
+        if (QByteArray(name) != "hidden")
+            d->show();
+        dialogs << d;
+    }
+    w->mnuExit->trigger();
+    EXPECT_EQ(closed, (QStringList{QStringLiteral("last"), QStringLiteral("hidden"), QStringLiteral("first")}));
+    EXPECT_FALSE(w->tmrPoll.isActive());
+    EXPECT_FALSE(w->tmrDecode.isActive());
+    EXPECT_FALSE(w->isVisible());
+    delete w;
+    EXPECT_EQ(WindowList::All().size(), 0);
+}
+
+TEST_F(Startup, MenuCaptions)
+{
+    frmMain w;
+    EXPECT_EQ(w.mnuFile->title(), QStringLiteral("&File"));
+    EXPECT_EQ(w.mnuToggle->text(), QStringLiteral("Toggle &View"));
+    EXPECT_EQ(w.mnuExit->text(), QStringLiteral("E&xit"));
+}
+
+} // namespace

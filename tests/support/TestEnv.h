@@ -1,0 +1,51 @@
+#pragma once
+// A clean program state per test: start values, a temporary program
+// folder, the real clock replaced, dialogs and message boxes answered.
+
+#include "MainWindowPort.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+// Records every request the lower layers make of the main window.
+class RecorderWindow : public MainWindowPort {
+public:
+    void UpdateOutputs() override { calls << QStringLiteral("UpdateOutputs"); }
+    void UpdateStatus() override { calls << QStringLiteral("UpdateStatus"); }
+    void UpdateShows() override { calls << QStringLiteral("UpdateShows"); }
+    void SetAlarmLamp(quint32 bgr) override
+    {
+        alarmLamp = bgr;
+        calls << QStringLiteral("SetAlarmLamp");
+    }
+    void SetLinkStatus(const QString& text) override
+    {
+        linkStatus = text;
+        calls << QStringLiteral("SetLinkStatus");
+    }
+    QStringList calls;
+    quint32 alarmLamp = 0;
+    QString linkStatus;
+};
+
+class TestEnv : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // The program folder of this test, with a trailing separator.
+    QString Folder() const;
+    QString PathOf(const QString& name) const;
+    QByteArray ReadFile(const QString& name) const;
+    void WriteFile(const QString& name, const QByteArray& bytes) const;
+    void SetNow(const QDateTime& t);
+
+    QTemporaryDir dir;
+    RecorderWindow recorder;
+};
+
+QByteArray Hex(const char* hex);  // "F4 00 7F" -> bytes
