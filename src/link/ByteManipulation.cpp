@@ -1,0 +1,76 @@
+#include "ByteManipulation.h"
+
+#include "FileAccess.h"
+#include "Variables.h"
+
+bool AppendPair(QByteArray& frame, int v)
+{
+    if (v < 0 || v > 16383) {
+        ReportError(QStringLiteral("Invalid value for message"), QStringLiteral("Switcher Message Error"),
+                    MakeError(ErrOutOfRange, QString::number(v)));
+        return false;
+    }
+    frame.append(char(v & 0x7F));
+    frame.append(char(v >> 7));
+    return true;
+}
+
+void FinishFrame(QByteArray& frame)
+{
+    frame.append(char(CalcChecksum(frame, 0)));
+    frame.append(EOM);
+}
+
+qint16 BytesToInteger(quint8 low, quint8 high)
+{
+    const int v = high * 128 + low;
+    if (v > 32767) {
+        ReportError(QStringLiteral("Invalid data in Message"), QStringLiteral("Integer Conversion Error"),
+                    MakeError(ErrOutOfRange, QString::number(v)));
+        return UndefinedChannel;
+    }
+    return static_cast<qint16>(v);
+}
+
+qint16 CalcChecksum(const QByteArray& message, qint16 skip)
+{
+    int sum = 0;
+    const qsizetype last = message.size() - 1 - skip;
+    for (qsizetype i = 1; i <= last; ++i)
+        sum = (sum + static_cast<quint8>(message[i])) & 0x7F;
+    return static_cast<qint16>(sum);
+}
+
+bool ChecksumOk(const QByteArray& frame)
+{
+    return frame.size() >= 3 && CalcChecksum(frame, 2) == static_cast<quint8>(frame[frame.size() - 2]);
+}
+
+qint32 FindEOM(const QByteArray& text)
+{
+    return static_cast<qint32>(text.indexOf(EOM) + 1);
+}
+
+QByteArray TrimBuffer(qint32 n)
+{
+    if (n >= V.RecvBuffer.size()) {
+        QByteArray all;
+        all.swap(V.RecvBuffer);
+        return all;
+    }
+    if (n < 1)
+        return {};
+    QByteArray front = V.RecvBuffer.first(n);
+    V.RecvBuffer.remove(0, n);
+    return front;
+}
+
+qint16 PairAt(const QByteArray& frame, qsizetype pos)
+{
+    return BytesToInteger(static_cast<quint8>(frame[pos]), static_cast<quint8>(frame[pos + 1]));
+}
+
+qint16 MinuteOfWeek(const QTime& Time, qint16 Day)
+{
+    return static_cast<qint16>(Day * 1440 + Time.hour() * 60 + Time.minute());
+}
