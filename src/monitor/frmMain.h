@@ -47,6 +47,9 @@ public:
     void SetFormSize();
     void mnuToggle_Click();
 
+    // Output labels.
+    void UpdateOutputs() override;
+
     // MainWindowPort.
     void SetLinkStatus(const QString& text) override;
 
@@ -74,5 +77,8 @@ private:
     void BuildMenus();
     void BuildPanelTemplates();
     QWidget* Surface() const;
+    void WriteOutputTexts();
+    void WritePanelTexts(int i, const QString& tip, const QString& line1, const QString& line2);
+    void ShowRowCaptions();
     bool unloaded_ = false;
 };
