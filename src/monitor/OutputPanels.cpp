@@ -7,6 +7,7 @@
 #include "Twips.h"
 #include "Variables.h"
 
+#include <QFontInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QListView>
@@ -35,6 +36,9 @@ QFont SansSerif()
     QFont f(QStringLiteral("MS Sans Serif"));
     f.setStyleHint(QFont::SansSerif);
     f.setPointSizeF(8.25);
+    // A stand-in family is wider: condensed, "128" still fits its small panel.
+    if (QFontInfo(f).family() != f.family())
+        f.setStretch(QFont::Condensed);
     return f;
 }
 
@@ -62,7 +66,8 @@ SmallPanel MakeSmallPanel(QWidget* surface, int k)
     p.frDisplay = MakeFrame(surface, QStringLiteral("frDisplay%1").arg(k));
     p.frDisplay->setProperty("panelIndex", k);
     PlaceTw(p.frDisplay, 1080 + 400 * (k % 32), 240 + 960 * (k / 32), 375, 615);
-    p.lblChanNumber = MakeLabel(p.frDisplay, QStringLiteral("lblChanNumber%1").arg(k), TwoDigits(k + 1), SansSerif());
+    p.lblChanNumber
+        = MakeLabel(p.frDisplay, QStringLiteral("lblChanNumber%1").arg(k), TwoDigits(k + 1), SansSerif());
     p.lblChanNumber->setProperty("panelIndex", k);
     PlaceTw(p.lblChanNumber, k > 100 ? 20 : 80, 120, 360, 255);
     p.shStatus = new Lamp(p.frDisplay);
@@ -77,19 +82,20 @@ LargePanel MakeLargePanel(QWidget* surface, int k)
     p.frAltDisplay = MakeFrame(surface, QStringLiteral("frAltDisplay%1").arg(k));
     p.frAltDisplay->setProperty("panelIndex", k);
     PlaceTw(p.frAltDisplay, 1080 + 1600 * (k % 12), 240 + 1200 * (k / 12), 1500, 1200);
-    p.lblAltNum = MakeLabel(p.frAltDisplay, QStringLiteral("lblAltNum%1").arg(k), TwoDigits(k + 1), SansSerif());
+    p.lblAltNum
+        = MakeLabel(p.frAltDisplay, QStringLiteral("lblAltNum%1").arg(k), TwoDigits(k + 1), SansSerif());
     PlaceTw(p.lblAltNum, k > 8 ? 80 : 120, 240, 300, 255);
-    p.lblAltChanLabel = MakeLabel(p.frAltDisplay, QStringLiteral("lblAltChanLabel%1").arg(k),
-                                  QStringLiteral("F1 Pgm1"), Narrow());
+    p.lblAltChanLabel = MakeLabel(
+        p.frAltDisplay, QStringLiteral("lblAltChanLabel%1").arg(k), QStringLiteral("F1 Pgm1"), Narrow());
     PlaceTw(p.lblAltChanLabel, 120, 600, 1305, 255);
-    p.lblAltChanNumber = MakeLabel(p.frAltDisplay, QStringLiteral("lblAltChanNumber%1").arg(k),
-                                   QStringLiteral("0257"), Narrow());
+    p.lblAltChanNumber = MakeLabel(
+        p.frAltDisplay, QStringLiteral("lblAltChanNumber%1").arg(k), QStringLiteral("0257"), Narrow());
     PlaceTw(p.lblAltChanNumber, 120, 840, 1305, 255);
     p.shAltStatus = new Lamp(p.frAltDisplay);
     p.shAltStatus->setObjectName(QStringLiteral("shAltStatus%1").arg(k));
     PlaceTw(p.shAltStatus, 480, 240, 315, 255);
-    for (QWidget* w : {static_cast<QWidget*>(p.lblAltNum), static_cast<QWidget*>(p.lblAltChanLabel),
-                       static_cast<QWidget*>(p.lblAltChanNumber)})
+    for (QWidget* w : { static_cast<QWidget*>(p.lblAltNum), static_cast<QWidget*>(p.lblAltChanLabel),
+             static_cast<QWidget*>(p.lblAltChanNumber) })
         w->setProperty("panelIndex", k);
     p.lblAltChanLabel->setToolTip(QStringLiteral("LT01A   [0071]"));
     p.lblAltChanNumber->setToolTip(QStringLiteral("LT01A   [0071]"));
@@ -128,9 +134,9 @@ void frmMain::LoadQuellmark(qint16 iNewCount)
 
 void frmMain::UnloadOutputs()
 {
-    const int keep = qMax<int>(V.OutputCount, 1);  // element 0 is never removed
+    const int keep = qMax<int>(V.OutputCount, 1); // element 0 is never removed
     while (SmallPanels.size() > keep)
-        delete SmallPanels.takeLast().frDisplay;    // its number label and lamp with it
+        delete SmallPanels.takeLast().frDisplay; // its number label and lamp with it
     while (LargePanels.size() > keep)
         delete LargePanels.takeLast().frAltDisplay;
     V.DisplaysLoaded = V.OutputCount;
