@@ -109,6 +109,8 @@ void frmMain::BuildPanelTemplates()
     SmallPanels.append(MakeSmallPanel(Surface(), 0));
     LargePanels.append(MakeLargePanel(Surface(), 0));
     LargePanels[0].frAltDisplay->hide();
+    WatchPanel(SmallPanels[0]);
+    WatchPanel(LargePanels[0]);
     PlaceTw(lblAlarm, 14180, 360, 855, 255);
     PlaceTw(shAlarm, 14220, 720, 315, 255);
     PlaceTw(cmdCancel, 14040, 1200, 735, 375);
@@ -121,11 +123,13 @@ void frmMain::LoadQuellmark(qint16 iNewCount)
     for (int k = int(SmallPanels.size()); k < smallEnd; ++k) {
         SmallPanels.append(MakeSmallPanel(Surface(), k));
         SmallPanels[k].frDisplay->setVisible(!V.LargeView);
+        WatchPanel(SmallPanels[k]);
     }
     const int largeEnd = qMin<int>(iNewCount, LargeCapacity);
     for (int k = int(LargePanels.size()); k < largeEnd; ++k) {
         LargePanels.append(MakeLargePanel(Surface(), k));
         LargePanels[k].frAltDisplay->setVisible(V.LargeView != 0);
+        WatchPanel(LargePanels[k]);
     }
     V.DisplaysLoaded = iNewCount;
     lblStatus[1]->setVisible(V.OutputCount > 32);
@@ -139,6 +143,8 @@ void frmMain::UnloadOutputs()
         delete SmallPanels.takeLast().frDisplay; // its number label and lamp with it
     while (LargePanels.size() > keep)
         delete LargePanels.takeLast().frAltDisplay;
+    if (lampRecord_.size() > keep)
+        lampRecord_.resize(keep); // panels made anew start grey
     V.DisplaysLoaded = V.OutputCount;
 }
 

@@ -22,6 +22,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
     setWindowTitle(QString::fromLatin1(ProgramCaption));
     BuildForm();
     BuildMenus();
+    BuildPanelMenu();
     tmrPoll.setObjectName(QStringLiteral("tmrPoll"));
     tmrPoll.setTimerType(Qt::PreciseTimer);
     tmrPoll.setInterval(500);

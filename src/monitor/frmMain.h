@@ -7,6 +7,8 @@
 #include <QTimer>
 #include <QVector>
 
+#include <functional>
+
 class QFrame;
 class QLabel;
 class QListView;
@@ -50,6 +52,17 @@ public:
     // Output labels.
     void UpdateOutputs() override;
 
+    // Status lamps, loss alarm and clicks on the output panels.
+    void UpdateStatus() override;
+    void cmdCancel_Click();
+    void frDisplay_MouseUp(qint16 Index, qint16 Button, qint16 Shift, float X, float Y);
+    void frAltDisplay_MouseUp(qint16 Index, qint16 Button, qint16 Shift, float X, float Y);
+    void lblChanNumber_MouseUp(qint16 Index, qint16 Button, qint16 Shift, float X, float Y);
+    void lblAltNum_MouseUp(qint16 Index, qint16 Button, qint16 Shift, float X, float Y);
+    void lblAltChanLabel_MouseUp(qint16 Index, qint16 Button, qint16 Shift, float X, float Y);
+    void lblAltChanNumber_MouseUp(qint16 Index, qint16 Button, qint16 Shift, float X, float Y);
+    void mnuEnable_Click();
+
     // MainWindowPort.
     void SetLinkStatus(const QString& text) override;
 
@@ -65,12 +78,19 @@ public:
     QMenu* mnuFile = nullptr;
     QAction* mnuToggle = nullptr;
     QAction* mnuExit = nullptr;
+    QMenu* mnuPopup = nullptr; // "Configure", opened by a right click on a panel
+    QAction* mnuEnable = nullptr;
+    QAction* mnuSchedule = nullptr;
+    QAction* mnuSilence = nullptr;
+    // When set, shows the popup menu in place of QMenu::exec (tests).
+    std::function<void(QMenu& menu, const QPoint& at)> PopupMenuShown;
     QTimer tmrPoll;
     QTimer tmrDecode;
     SocketWrench* sckSwitcher = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildForm();
@@ -80,5 +100,16 @@ private:
     void WriteOutputTexts();
     void WritePanelTexts(int i, const QString& tip, const QString& line1, const QString& line2);
     void ShowRowCaptions();
+    void BuildPanelMenu();
+    void WatchPanel(const SmallPanel& p);
+    void WatchPanel(const LargePanel& p);
+    void PanelMouseUp(qint16 Index, qint16 Button);
+    void LabelMouseUp(qint16 Index, qint16 Button);
+    void ShowConfigureMenu(qint16 Index);
+    quint32 LampColour(int i) const;
+    void SetLamps(int i, quint32 bgr);
+    void LatchAlarm();
+    void ReleaseAlarm();
+    QVector<quint32> lampRecord_; // lamp colour of panels that have no small lamp
     bool unloaded_ = false;
 };
