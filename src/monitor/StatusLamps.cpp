@@ -8,6 +8,8 @@
 #include "Variables.h"
 #include "tcpComm.h"
 
+#include <optional>
+
 namespace {
 
 const QString StatusError = QStringLiteral("Error updating status");
@@ -30,8 +32,9 @@ quint32 Grey(quint32 previous, StatusMarks& m)
     return LampGrey;
 }
 
-// The lamp colour of output o by the first rule that applies.
-quint32 StatusColour(OutputRecord& o, quint32 previous, StatusMarks& m)
+// The lamp colour of output o by the first rule that applies; none leaves
+// both lamps as they are.
+std::optional<quint32> StatusColour(OutputRecord& o, quint32 previous, StatusMarks& m)
 {
     if (o.Dest > V.SwitcherOutputCount)
         return Grey(previous, m);
@@ -48,7 +51,7 @@ quint32 StatusColour(OutputRecord& o, quint32 previous, StatusMarks& m)
     }
     if (o.AlarmState == AlarmStateCancelled) {
         if (previous != LampRed)
-            return previous;
+            return std::nullopt;
         m.ReleaseCheck = true;
         return LampYellow;
     }
@@ -86,8 +89,6 @@ quint32 frmMain::LampColour(int i) const
 
 void frmMain::SetLamps(int i, quint32 bgr)
 {
-    if (LampColour(i) == bgr)
-        return;
     if (i < SmallPanels.size()) {
         SmallPanels[i].shStatus->SetFillColor(bgr);
     } else {
@@ -125,8 +126,10 @@ void frmMain::UpdateStatus()
         return;
     StatusMarks m;
     const int n = qMin<int>(V.OutputCount, int(V.Outputs.size()));
-    for (int i = 0; i < n; ++i)
-        SetLamps(i, StatusColour(V.Outputs[i], LampColour(i), m));
+    for (int i = 0; i < n; ++i) {
+        if (const auto bgr = StatusColour(V.Outputs[i], LampColour(i), m))
+            SetLamps(i, *bgr);
+    }
     if (n < V.OutputCount)
         ReportStatusError(QStringLiteral("%1 outputs listed, %2 configured").arg(V.OutputCount).arg(n));
     if (m.NewAlarm)

@@ -1,0 +1,66 @@
+#pragma once
+// Panels with silence detectors, the alarm relay on switcher relay 2 and a
+// fake socket that records what goes to the switcher.
+
+#include "PanelFixture.h"
+
+#include "FakeSocket.h"
+#include "FileAccess.h"
+#include "Lamp.h"
+#include "SocketWrench.h"
+
+#include <QStringList>
+
+inline const QByteArray LatchRelay2 = Hex("FE 44 00 00 00 01 00 45 FF");
+inline const QByteArray ReleaseRelay2 = Hex("FE 40 00 00 00 01 00 41 FF");
+
+class AlarmFixture : public PanelFixture {
+protected:
+    void SetUp() override
+    {
+        PanelFixture::SetUp();
+        SetSwitcherSocket(&socket);
+        V.AlarmRelay = 2;
+        ActivityRows().setStringList({});
+    }
+    void TearDown() override
+    {
+        SetSwitcherSocket(nullptr);
+        PanelFixture::TearDown();
+    }
+
+    // n monitored outputs 1..n, each with a detector and audio present, lamps
+    // as the first report leaves them; nothing sent, no lines.
+    void SetDetectedOutputs(int n)
+    {
+        for (int d = 0; d < n; ++d)
+            V.OutputSilence[d] = { 0, 1 };
+        SetOutputs(n);
+        Forget();
+    }
+    void Report(int dest, quint8 state)
+    {
+        V.OutputSilence[dest - 1].SilenceState = state;
+        w->UpdateStatus();
+    }
+    void Forget()
+    {
+        socket.written.clear();
+        ActivityRows().setStringList({});
+    }
+    void RelayLatched(bool latched) { V.RelayStates[1] = latched ? 1 : 0; }
+
+    // The activity rows without their time stamps.
+    QStringList Messages() const
+    {
+        QStringList out;
+        for (const QString& row : ActivityRows().stringList())
+            out << row.section(QStringLiteral(" - "), 2);
+        return out;
+    }
+    QByteArray ErrorLog() const { return ReadFile(QStringLiteral("Errorlog.txt")); }
+    quint32 Small(int k) const { return w->SmallPanels[k].shStatus->FillColor(); }
+    quint32 Large(int k) const { return w->LargePanels[k].shAltStatus->FillColor(); }
+
+    FakeSocket socket;
+};
