@@ -80,6 +80,11 @@ int AlarmRelayIndex()
 
 } // namespace
 
+void frmMain::SetAlarmLamp(quint32 bgr)
+{
+    shAlarm->SetFillColor(bgr);
+}
+
 quint32 frmMain::LampColour(int i) const
 {
     if (i < SmallPanels.size())

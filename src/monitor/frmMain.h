@@ -65,6 +65,7 @@ public:
 
     // MainWindowPort.
     void SetLinkStatus(const QString& text) override;
+    void SetAlarmLamp(quint32 bgr) override;
 
     // Controls, named as on the form.
     QVector<SmallPanel> SmallPanels;   // frDisplay(k), lblChanNumber(k), shStatus(k)

@@ -21,8 +21,10 @@ protected:
             V.OutputAlphas[n] = QString::fromLatin1(names[n % 10]) + QStringLiteral(" %1").arg(n + 1);
             V.InputAlphas[n] = QStringLiteral("Src %1").arg(n + 1);
         }
-        V.Crosspoints[2].SourceCount = 1;
-        V.Crosspoints[2].Sources[0] = 11;
+        for (int n = 0; n < 64; n += 3) { // the active-source panels: some routed, some not
+            V.Crosspoints[n + 1].SourceCount = n % 4 == 0 ? 0 : 1;
+            V.Crosspoints[n + 1].Sources[0] = qint16(n + 11);
+        }
         V.OutputCount = qint16(outputs);
         V.Outputs.resize(outputs);
         for (int k = 0; k < outputs; ++k) {
@@ -33,15 +35,17 @@ protected:
             o.Label = QStringLiteral("Custom %1").arg(k + 1);
         }
         V.Outputs[4].Dest = UndefinedChannel;
+        // Lamps green, red, yellow (cancelled), cyan and grey (no detector) in turn.
+        const quint8 states[] = { 0, 1, 1, 2, 0 };
+        for (int d = 0; d < outputs; ++d)
+            V.OutputSilence[d] = { states[d % 5], qint16(d % 5 == 4 ? 0 : 1) };
         w->UpdateOutputs();
-        const quint32 colours[] = { LampGreen, LampRed, LampYellow, LampCyan, LampGrey };
-        for (int k = 0; k < outputs; ++k) {
-            if (k < w->SmallPanels.size())
-                w->SmallPanels[k].shStatus->SetFillColor(colours[k % 5]);
-            w->LargePanels[k].shAltStatus->SetFillColor(colours[k % 5]);
-        }
+        for (int k = 2; k < outputs; k += 5)
+            V.Outputs[k].AlarmState = AlarmStateCancelled;
+        w->UpdateStatus();
         DisplayMessage(QStringLiteral("PGM L 1 [0001] Loss Alarm Canceled - User"));
         DisplayMessage(QStringLiteral("Loss Alarm Report On"));
+        w->SetAlarmLamp(LampRed);
     }
 
     void Save(const QString& name)

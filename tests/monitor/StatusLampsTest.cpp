@@ -216,4 +216,12 @@ TEST_F(Lamps, OutputsWithoutASmallLamp)
     EXPECT_EQ(Large(128), Green);
 }
 
+TEST_F(Lamps, AlarmLampShowsTheRelay)
+{
+    MainWindow().SetAlarmLamp(Red); // as the relay report asks for it
+    EXPECT_EQ(w->shAlarm->FillColor(), Red);
+    MainWindow().SetAlarmLamp(Grey);
+    EXPECT_EQ(w->shAlarm->FillColor(), Grey);
+}
+
 } // namespace
