@@ -4,16 +4,14 @@
 
 namespace {
 
-bool ShowInAlarm(int position, const QString& Location)
+// -1 when the position or the show it names lies beyond its table.
+int ShowInAlarm(int position)
 {
     const qint16 s = InRange(V.ActiveShows, position) ? V.ActiveShows[position] : qint16(-1);
-    if (!InRange(V.Shows, s)) {
-        ReportError(Location, QStringLiteral("Alarm Error"),
-            MakeError(ErrBadIndex, QStringLiteral("on-air show %1 at position %2").arg(s).arg(position)));
-        return false;
-    }
+    if (!InRange(V.Shows, s))
+        return -1;
     const ShowRecord& show = V.Shows[s];
-    return show.DownlinkAlarm == 1 && show.AlarmCancelled == FlagFalse;
+    return show.DownlinkAlarm == 1 && show.AlarmCancelled == FlagFalse ? 1 : 0;
 }
 
 } // namespace
@@ -34,9 +32,16 @@ bool AnythingInAlarm(const QString& Location)
         if (OutputInAlarm(V.Outputs[j]))
             return true;
     }
+    int firstBad = -1;
     for (int p = 0; p < V.ActiveShowCount; ++p) {
-        if (ShowInAlarm(p, Location))
+        const int inAlarm = ShowInAlarm(p);
+        if (inAlarm == 1)
             return true;
+        if (inAlarm < 0 && firstBad < 0)
+            firstBad = p;
     }
+    if (firstBad >= 0)
+        ReportError(Location, QStringLiteral("Alarm Error"),
+            MakeError(ErrBadIndex, QStringLiteral("on-air show at position %1").arg(firstBad)));
     return false;
 }
