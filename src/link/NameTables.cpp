@@ -83,14 +83,14 @@ void TakeRelayNames(const QVector<QString>& Names)
 
 void ProcessAlphaTable(const QByteArray& Message)
 {
+    if (!ChecksumOk(Message))
+        return;
+    V.OutputTableResized = FlagFalse;
     if (Message.size() < AlphaHeader + 2) {
         ReportError(QStringLiteral("Error Processing Alpha Table"), QStringLiteral("IP Error"),
             MakeError(ErrEndOfData, QStringLiteral("%1 bytes").arg(Message.size())));
         return;
     }
-    if (!ChecksumOk(Message))
-        return;
-    V.OutputTableResized = FlagFalse;
     const quint8 type = static_cast<quint8>(Message[1]);
     const int L = static_cast<quint8>(Message[2]);
     const int N = PairAt(Message, 3);
