@@ -1,5 +1,5 @@
-#include "Variables.h"
 #include "FileAccess.h"
+#include "Variables.h"
 
 #include "TestEnv.h"
 
@@ -7,7 +7,7 @@
 
 namespace {
 
-class Records : public TestEnv { };
+class Records : public TestEnv {};
 
 TEST_F(Records, InitNewShowDefaults)
 {
@@ -24,11 +24,11 @@ TEST_F(Records, InitNewShowDefaults)
     EXPECT_EQ(s.DownlinkSource, UndefinedChannel);
     EXPECT_EQ(s.DownlinkMonitorOutput, UndefinedChannel);
     EXPECT_EQ(s.ShowOutputCount, 1);
-    EXPECT_EQ(s.OutputsLeft, QVector<qint16> { UndefinedChannel });
-    EXPECT_EQ(s.OutputsRight, QVector<qint16> { UndefinedChannel });
-    EXPECT_EQ(s.OutputsCue, QVector<qint16> { UndefinedChannel });
+    EXPECT_EQ(s.OutputsLeft, QVector<qint16>{UndefinedChannel});
+    EXPECT_EQ(s.OutputsRight, QVector<qint16>{UndefinedChannel});
+    EXPECT_EQ(s.OutputsCue, QVector<qint16>{UndefinedChannel});
     EXPECT_EQ(s.StudioSourceCount, 1);
-    for (const auto* list : { &s.StudioLeft, &s.StudioRight, &s.StudioCue }) {
+    for (const auto* list : {&s.StudioLeft, &s.StudioRight, &s.StudioCue}) {
         ASSERT_EQ(list->size(), 1);
         EXPECT_EQ(list->at(0).Source, UndefinedChannel);
         EXPECT_EQ(list->at(0).MonitorOutput, UndefinedChannel);
@@ -47,14 +47,15 @@ TEST_F(Records, BuildSilenceOutTable)
 {
     struct Case {
         QVector<qint16> pool;
-        QVector<qint16> expected; // table of 6 outputs
+        QVector<qint16> expected;  // table of 6 outputs
         bool reported;
     };
     const qint16 U = UndefinedChannel;
     const Case cases[] = {
-        { {}, { U, U, U, U, U, U }, false }, { { 2, 4 }, { U, U, 0, U, 1, U }, false },
-        { { 3, 1, 3 }, { U, 1, U, 2, U, U }, false }, // the later entry wins
-        { { 1, 6, -1, 5 }, { U, 0, U, U, U, 3 }, true }, // bad outputs skipped, rest kept
+        {{}, {U, U, U, U, U, U}, false},
+        {{2, 4}, {U, U, 0, U, 1, U}, false},
+        {{3, 1, 3}, {U, 1, U, 2, U, U}, false},          // the later entry wins
+        {{1, 6, -1, 5}, {U, 0, U, U, U, 3}, true},       // bad outputs skipped, rest kept
     };
     for (const Case& c : cases) {
         QFile::remove(PathOf(QStringLiteral("Errorlog.txt")));
@@ -62,7 +63,7 @@ TEST_F(Records, BuildSilenceOutTable)
         V.SilenceOutTable = QVector<qint16>(6, 0);
         V.SilenceOuts.clear();
         for (qint16 o : c.pool)
-            V.SilenceOuts.append(SilenceOutRecord { o });
+            V.SilenceOuts.append(SilenceOutRecord{o});
         V.SilenceOutCount = static_cast<qint16>(c.pool.size());
         BuildSilenceOutTable();
         EXPECT_EQ(V.SilenceOutTable, c.expected);
