@@ -216,7 +216,7 @@ TEST_F(ConfigFile, ReadErrorsStopWithoutPanels)
             { QStringLiteral("Maximum Display=77"), QStringLiteral("Output Count=1"),
                 QStringLiteral("[OUTPUT1]"), QStringLiteral("Output=3"), QStringLiteral("Display Options=1"),
                 QStringLiteral("Alarm Relay=5") },
-            0 },
+            42 },
         { "no Output Count line", { QStringLiteral("Maximum Display=77"), QStringLiteral("Alarm Relay=5") },
             5 },
     };
@@ -224,6 +224,7 @@ TEST_F(ConfigFile, ReadErrorsStopWithoutPanels)
         ResetVariables();
         V.AppPath = Folder();
         V.OutputCount = 1;
+        V.AlarmRelay = 42;
         recorder.calls.clear();
         QFile::remove(PathOf(QStringLiteral("Errorlog.txt")));
         WriteFile(ConfigName, Lines(c.lines));
