@@ -133,7 +133,7 @@ void frmMain::Form_Load()
 
     // 8. The clock.
     const QDateTime now = Clock::Now();
-    V.CurrentTime = QTime::fromString(now.time().toString(QStringLiteral("HH:mm:ss")), QStringLiteral("HH:mm:ss"));
+    V.CurrentTime = QTime(now.time().hour(), now.time().minute(), now.time().second());
     V.Today = Clock::Weekday(now.date());
 
     // 10. Start-up view: the stored view is the one opened; Show Monitor mode

@@ -123,7 +123,7 @@ struct Variables {
     qint32 ServerPort = 0;
     qint32 MaxLogFileSize = 0;
     qint16 MaxDisplay = 0;
-    qint16 AlarmRelay = 0;
+    qint16 AlarmRelay = UndefinedChannel;
     quint8 DefaultView = DefaultViewNormal;
     qint16 ProgramMode = ProgramModeOutput;
 

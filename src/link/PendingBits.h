@@ -1,0 +1,25 @@
+#pragma once
+// The pending-request bit of a request type: bit t mod 28 of mask t div 28 + 1.
+
+#include "Variables.h"
+
+inline qint32& PendingMaskOf(int ReqType)
+{
+    switch (ReqType / 28) {
+    case 0:
+        return V.PendingReq1;
+    case 1:
+        return V.PendingReq2;
+    case 2:
+        return V.PendingReq3;
+    default:
+        return V.PendingReq4;
+    }
+}
+
+// Marks a request as answered. Types 0 to 111 only.
+inline void ClearPendingRequest(int ReqType)
+{
+    if (ReqType >= 0 && ReqType < 112)
+        PendingMaskOf(ReqType) &= ~(qint32(1) << (ReqType % 28));
+}

@@ -1,0 +1,135 @@
+// Feeds arbitrary frames to the switcher image handlers and the senders.
+//
+// The input is cut into frames after each 0xFF. A frame that starts with
+// the command byte of a handler goes to it whole. Any other first byte b
+// picks handler b mod 7; the frame then gets that handler's command byte
+// and, when b has bit 7 set, a correct checksum.
+
+#include "ByteManipulation.h"
+#include "FileAccess.h"
+#include "SocketWrench.h"
+#include "Variables.h"
+#include "tcpComm.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <cstddef>
+#include <cstdint>
+
+namespace {
+
+class NullSocket : public SocketWrench {
+public:
+    qint16 Connect() override { return 0; }
+    void Disconnect() override { }
+    void Close() override { }
+    bool IsConnected() const override { return true; }
+    qint32 Write(const QByteArray& bytes) override { return qint32(bytes.size()); }
+    QByteArray Read(qint32) override { return {}; }
+    qint16 LastError() const override { return WouldBlock; }
+};
+
+OutputRecord Monitored(qint16 dest, qint16 option)
+{
+    OutputRecord o;
+    o.Dest = dest;
+    o.DisplayOptions = option;
+    o.Label = QStringLiteral("Label");
+    o.Active = FlagTrue;
+    return o;
+}
+
+// The program state as after start-up, with a few monitored outputs.
+void StartUpState(const QString& folder)
+{
+    ResetVariables();
+    V.AppPath = folder;
+    V.MaxDisplay = 100;
+    V.MaxLogFileSize = 64;
+    V.SwitcherOutputCount = V.SwitcherInputCount = 256;
+    V.OutputAlphas = QVector<QString>(257, QStringLiteral("Out"));
+    V.InputAlphas = QVector<QString>(257);
+    V.RelayStates = QVector<qint16>(257, 0);
+    V.OutputSilence = QVector<OutputSilenceRecord>(257);
+    V.Crosspoints = QVector<CrosspointRecord>(256);
+    V.SilenceOutTable = QVector<qint16>(256, 0);
+    V.Outputs = { Monitored(1, DisplayDestinationLabel), Monitored(6, DisplayActiveSource),
+        Monitored(6, DisplayCustomLabel), Monitored(256, DisplayActiveSource),
+        Monitored(300, DisplayDestinationLabel), Monitored(UndefinedChannel, DisplayActiveSource),
+        Monitored(2, 9) };
+    V.OutputCount = qint16(V.Outputs.size());
+    V.AlarmRelay = 2;
+    SilenceOutRecord far;
+    far.Output = 20000;
+    V.SilenceOuts = { SilenceOutRecord { 12, UndefinedChannel, 0, 0, 8, 5, 824 }, far };
+    V.SilenceOutCount = 2;
+}
+
+qint16 Word(const QByteArray& f, int at)
+{
+    return at + 1 < f.size() ? qint16(quint8(f[at]) | (quint8(f[at + 1]) << 8)) : qint16(0);
+}
+
+void Dispatch(int handler, const QByteArray& frame)
+{
+    switch (handler) {
+    case 0:
+        ProcessAlphaTable(frame);
+        break;
+    case 1:
+        ProcessCrosspointMap(frame);
+        break;
+    case 2:
+        ReceiveRelayState(frame);
+        break;
+    case 3:
+        ReceiveSilenceDetect(frame);
+        break;
+    case 4:
+        SendCrosspoint(Word(frame, 1), Word(frame, 3), Word(frame, 5));
+        break;
+    case 5:
+        SendSilenceDetectConfig(Word(frame, 1) & 1, Word(frame, 3), Word(frame, 5));
+        break;
+    default:
+        SendSilenceOutConfig(Word(frame, 1));
+        break;
+    }
+}
+
+void Feed(QByteArray frame)
+{
+    static const char commands[] = { char(0xFC), char(0xF6), char(0xF7), char(0xCB) };
+    const quint8 first = quint8(frame[0]);
+    for (int h = 0; h < 4; ++h) {
+        if (frame[0] == commands[h])
+            return Dispatch(h, frame);
+    }
+    const int handler = first % 7;
+    if (handler < 4) {
+        frame[0] = commands[handler];
+        if ((first & 0x80) && frame.size() >= 3)
+            frame[frame.size() - 2] = char(CalcChecksum(frame, 2));
+    }
+    Dispatch(handler, frame);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static QTemporaryDir folder;
+    static NullSocket socket;
+    SetSwitcherSocket(&socket);
+    StartUpState(QDir::toNativeSeparators(folder.path()) + QDir::separator());
+    const QByteArray input(reinterpret_cast<const char*>(data), qsizetype(size));
+    qsizetype start = 0;
+    while (start < input.size()) {
+        const qsizetype end = input.indexOf(EOM, start);
+        const qsizetype stop = end < 0 ? input.size() : end + 1;
+        Feed(input.mid(start, stop - start));
+        start = stop;
+    }
+    return 0;
+}
