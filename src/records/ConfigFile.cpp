@@ -196,17 +196,32 @@ void useMissingFileDefaults()
     V.AlarmRelay = UndefinedChannel;
 }
 
-// A file without an Output Count line leaves fewer records than panels.
-bool outputsComplete()
+// After a read error, or a file without an Output Count line, there may be
+// fewer records than panels; every panel gets one.
+void padOutputs()
 {
-    if (V.Outputs.size() >= V.OutputCount)
-        return true;
-    reportRead(MakeError(ErrBadFormat, QStringLiteral("no Output Count line")));
     OutputRecord o = unassignedOutput();
     o.Label = QStringLiteral("None");
     o.Events = QVector<EventRecord>(1);
-    V.Outputs.resize(qMax<qsizetype>(V.OutputCount, 0), o);
-    return false;
+    if (V.Outputs.size() < V.OutputCount)
+        V.Outputs.resize(V.OutputCount, o);
+}
+
+// False, after its report, for a file that could not be read whole.
+bool readConfig()
+{
+    QByteArray bytes;
+    if (!ReadWhole(configPath(), bytes)) {
+        reportRead(MakeError(ErrFileOpen, ConfigName));
+        return false;
+    }
+    if (!readLines(splitLines(FromCp1252(bytes))))
+        return false;
+    if (V.Outputs.size() < V.OutputCount) {
+        reportRead(MakeError(ErrBadFormat, QStringLiteral("no Output Count line")));
+        return false;
+    }
+    return true;
 }
 
 bool finishConfig()
@@ -278,14 +293,9 @@ bool ReadConfigFile()
         useMissingFileDefaults();
         return finishConfig();
     }
-    QByteArray bytes;
-    if (!ReadWhole(configPath(), bytes)) {
-        reportRead(MakeError(ErrFileOpen, ConfigName));
-        return false;
-    }
-    if (!readLines(splitLines(FromCp1252(bytes))) || !outputsComplete())
-        return false;
-    return finishConfig();
+    const bool read = readConfig();
+    padOutputs();
+    return read && finishConfig();
 }
 
 bool WriteConfigFile()

@@ -210,15 +210,19 @@ TEST_F(ConfigFile, ReadErrorsStopWithoutPanels)
         const char* name;
         QStringList lines;
         qint16 relay;
+        int errors;
     };
     const Case cases[] = {
         { "ends inside a section",
             { QStringLiteral("Maximum Display=77"), QStringLiteral("Output Count=1"),
                 QStringLiteral("[OUTPUT1]"), QStringLiteral("Output=3"), QStringLiteral("Display Options=1"),
                 QStringLiteral("Alarm Relay=5") },
-            42 },
+            42, 1 },
         { "no Output Count line", { QStringLiteral("Maximum Display=77"), QStringLiteral("Alarm Relay=5") },
-            5 },
+            5, 1 },
+        { "cut inside a section before any Output Count",
+            { QStringLiteral("Maximum Display=77"), QStringLiteral("[OUTPUT1]"), QStringLiteral("Output=3") },
+            42, 2 },
     };
     for (const Case& c : cases) {
         ResetVariables();
@@ -230,7 +234,7 @@ TEST_F(ConfigFile, ReadErrorsStopWithoutPanels)
         WriteFile(ConfigName, Lines(c.lines));
         EXPECT_FALSE(ReadConfigFile()) << c.name;
         EXPECT_FALSE(PanelsBuilt()) << c.name;
-        EXPECT_EQ(ErrorLines("Error Reading ini file"), 1) << c.name;
+        EXPECT_EQ(ErrorLines("Error Reading ini file"), c.errors) << c.name;
         EXPECT_EQ(V.MaxDisplay, 77) << c.name;
         EXPECT_EQ(V.AlarmRelay, c.relay) << c.name;
         // Never fewer records than panels, even when the file named none.
