@@ -42,6 +42,12 @@ QString valueAt(const QString& line, int pos)
     return line.mid(pos - 1);
 }
 
+// The key and its value as they stood, for the error log.
+AppError badValue(const char* key, const QString& value)
+{
+    return MakeError(ErrOutOfRange, QLatin1String(key) + QLatin1Char('=') + value.left(40));
+}
+
 // A number from character pos: not positive gives fallback; above max is
 // reported and gives fallback too.
 qint64 positiveSetting(const QString& line, int pos, const char* key, qint64 max, qint64 fallback)
@@ -50,7 +56,7 @@ qint64 positiveSetting(const QString& line, int pos, const char* key, qint64 max
     if (n <= 0)
         return fallback;
     if (n > double(max)) {
-        reportRead(MakeError(ErrOutOfRange, QLatin1String(key) + QLatin1Char('=') + valueAt(line, pos)));
+        reportRead(badValue(key, valueAt(line, pos)));
         return fallback;
     }
     return qint64(n);
@@ -62,7 +68,7 @@ qint64 rangedSetting(const QString& line, int pos, const char* key, qint64 lo, q
     const double n = LeadingNumber(valueAt(line, pos));
     if (n >= double(lo) && n <= double(hi))
         return qint64(n);
-    reportRead(MakeError(ErrOutOfRange, QLatin1String(key) + QLatin1Char('=') + valueAt(line, pos)));
+    reportRead(badValue(key, valueAt(line, pos)));
     return fallback;
 }
 
@@ -79,8 +85,8 @@ void storeOutputCount(const QString& line)
     V.Outputs = QVector<OutputRecord>(V.OutputCount, unassignedOutput());
 }
 
-// Tests line against the settings keys in their order; false when none matches.
-bool storeSetting(const QString& line)
+// Tests line against the settings keys in their order; other lines are ignored.
+void storeSetting(const QString& line)
 {
     if (has(line, "Server IP Address")) {
         V.ServerIP = valueAt(line, 19).isEmpty() ? DefaultServerIP : valueAt(line, 19);
@@ -99,10 +105,7 @@ bool storeSetting(const QString& line)
         V.ProgramMode = line.mid(13, 6) == QLatin1String("Output") ? ProgramModeOutput : ProgramModeShow;
     } else if (has(line, "Output Count")) {
         storeOutputCount(line);
-    } else {
-        return false;
     }
-    return true;
 }
 
 void storeEventCount(OutputRecord& o, const QString& line)
@@ -131,7 +134,7 @@ OutputRecord* sectionOutput(const QString& header)
     const qsizetype close = header.indexOf(QLatin1Char(']'));
     const double n = close < 0 ? 0 : LeadingNumber(header.mid(7, close - 7));
     if (n < 1 || n > V.OutputCount || n > double(V.Outputs.size())) {
-        reportRead(MakeError(ErrBadIndex, QStringLiteral("section ") + header));
+        reportRead(MakeError(ErrBadIndex, QStringLiteral("section ") + header.left(40)));
         return nullptr;
     }
     return &V.Outputs[qsizetype(n) - 1];
@@ -168,7 +171,7 @@ bool readLines(const QStringList& lines)
         if (has(lines[i], "[OUTPUT")) {
             const qsizetype next = readSection(lines, i);
             if (next < 0) {
-                reportRead(MakeError(ErrEndOfData, lines[i]));
+                reportRead(MakeError(ErrEndOfData, lines[i].left(40)));
                 return false;
             }
             i = next;

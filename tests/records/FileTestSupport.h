@@ -5,7 +5,9 @@
 #include "WholeFile.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QString>
 
 // A file of tests/records/fixtures.
@@ -36,6 +38,8 @@ inline QByteArray FileBytes(const QString& path)
 template <typename Save> void ExpectOldOrNewWhole(const QString& path, const QByteArray& after, Save save)
 {
     const QByteArray before = FileBytes(path);
+    const QDir folder = QFileInfo(path).absoluteDir();
+    const QStringList files = folder.entryList(QDir::Files | QDir::Hidden);
     for (qint64 k = 0; k <= after.size(); ++k) {
         qint64 size = -1;
         SetSaveFault([&](const QString&, qint64 n) {
@@ -47,6 +51,12 @@ template <typename Save> void ExpectOldOrNewWhole(const QString& path, const QBy
         ASSERT_EQ(size, after.size());
         ASSERT_EQ(FileBytes(path), before) << "break at " << k;
     }
+    // Nothing is left beside the file but what was there (and the error log).
+    QStringList left = folder.entryList(QDir::Files | QDir::Hidden);
+    left.removeAll(QStringLiteral("Errorlog.txt"));
+    QStringList had = files;
+    had.removeAll(QStringLiteral("Errorlog.txt"));
+    EXPECT_EQ(left, had);
     save();
     EXPECT_EQ(FileBytes(path), after);
 }
