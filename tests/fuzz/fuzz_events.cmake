@@ -1,0 +1,1 @@
+qm_fuzz(fuzz_events 20 ${CMAKE_CURRENT_SOURCE_DIR}/FuzzEvents.cpp)
