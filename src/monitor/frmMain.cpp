@@ -7,6 +7,7 @@
 #include "Twips.h"
 #include "Variables.h"
 #include "WindowList.h"
+#include "tcpComm.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -27,6 +28,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
     tmrPoll.setInterval(500);
     tmrDecode.setObjectName(QStringLiteral("tmrDecode"));
     tmrDecode.setInterval(10);
+    WireLink();
     SetMainWindow(this);
     WindowList::Loaded(this);
 }
@@ -35,6 +37,8 @@ frmMain::~frmMain()
 {
     if (&MainWindow() == this)
         SetMainWindow(nullptr);
+    if (SwitcherSocket() == &sckSwitcher)
+        SetSwitcherSocket(nullptr);
     WindowList::Unloaded(this);
 }
 
@@ -131,6 +135,10 @@ void frmMain::Form_Load()
         lblStatus.append(l);
     }
 
+    // 7. The link is only started here; the connected event completes it and
+    // the poll timer retries a failed attempt.
+    ConnectToSwitcher();
+
     // 8. The clock.
     const QDateTime now = Clock::Now();
     V.CurrentTime = QTime(now.time().hour(), now.time().minute(), now.time().second());
@@ -151,6 +159,7 @@ void frmMain::Form_Unload()
     unloaded_ = true;
     tmrDecode.stop();
     tmrPoll.stop();
+    sckSwitcher.Close();
     WindowList::UnloadAllButFirst();
 }
 

@@ -2,6 +2,7 @@
 // The main window: start-up and shut-down, timers, panels and lamps.
 
 #include "MainWindowPort.h"
+#include "TcpSocketWrench.h"
 
 #include <QMainWindow>
 #include <QTimer>
@@ -14,7 +15,6 @@ class QMenu;
 class QPushButton;
 class QAction;
 class Lamp;
-class SocketWrench;
 
 struct SmallPanel {
     QFrame* frDisplay = nullptr;
@@ -47,6 +47,13 @@ public:
     void SetFormSize();
     void mnuToggle_Click();
 
+    // Link events and the two timers.
+    void sckSwitcher_Connect();
+    void sckSwitcher_Disconnect();
+    void sckSwitcher_Read(qint16 count);
+    void tmrDecode_Timer();
+    void tmrPoll_Timer();
+
     // MainWindowPort.
     void SetLinkStatus(const QString& text) override;
 
@@ -64,7 +71,7 @@ public:
     QAction* mnuExit = nullptr;
     QTimer tmrPoll;
     QTimer tmrDecode;
-    SocketWrench* sckSwitcher = nullptr;
+    TcpSocketWrench sckSwitcher;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -73,6 +80,8 @@ private:
     void BuildForm();
     void BuildMenus();
     void BuildPanelTemplates();
+    void WireLink();
+    void KeepAlive();
     QWidget* Surface() const;
     bool unloaded_ = false;
 };
