@@ -7,7 +7,7 @@ bool AppendPair(QByteArray& frame, int v)
 {
     if (v < 0 || v > 16383) {
         ReportError(QStringLiteral("Invalid value for message"), QStringLiteral("Switcher Message Error"),
-            MakeError(ErrOutOfRange, QString::number(v)));
+                    MakeError(ErrOutOfRange, QString::number(v)));
         return false;
     }
     frame.append(char(v & 0x7F));
@@ -26,7 +26,7 @@ qint16 BytesToInteger(quint8 low, quint8 high)
     const int v = high * 128 + low;
     if (v > 32767) {
         ReportError(QStringLiteral("Invalid data in Message"), QStringLiteral("Integer Conversion Error"),
-            MakeError(ErrOutOfRange, QString::number(v)));
+                    MakeError(ErrOutOfRange, QString::number(v)));
         return UndefinedChannel;
     }
     return static_cast<qint16>(v);
@@ -57,7 +57,7 @@ QByteArray TrimBuffer(qint32 n)
 {
     if (n < 0) {
         ReportError(QStringLiteral("Error Trimming Buffer"), QStringLiteral("Switcher Buffer Error"),
-            MakeError(ErrOutOfRange, QString::number(n)));
+                    MakeError(ErrOutOfRange, QString::number(n)));
         return {};
     }
     if (n >= V.RecvBuffer.size()) {
@@ -79,7 +79,7 @@ qint16 MinuteOfWeek(const QTime& Time, qint16 Day)
 {
     if (!Time.isValid() || Day < 0 || Day > 6) {
         ReportError(QStringLiteral("Error Converting Minutes"), QStringLiteral("Timer Error"),
-            MakeError(ErrOutOfRange, QStringLiteral("day %1").arg(Day)));
+                    MakeError(ErrOutOfRange, QStringLiteral("day %1").arg(Day)));
         return 0;
     }
     return static_cast<qint16>(Day * 1440 + Time.hour() * 60 + Time.minute());
