@@ -97,14 +97,15 @@ qint16 DetermineRequestValues(qint32 Mask1, qint32 Mask2, qint32 Mask3, qint32 M
 
 void SendAdvancedInfoRequest(const QVector<AdvancedRequest>& Requests, qint16 Count)
 {
-    const QString where = QStringLiteral("Error Sending Advanced Info Request");
     if (Count < 0 || Count > Requests.size()) {
-        ReportError(where, QStringLiteral("Switcher Command Error"),
+        ReportError(QStringLiteral("Error Sending Advanced Info Request"),
+            QStringLiteral("Switcher Command Error"),
             MakeError(ErrBadIndex, QStringLiteral("count %1 of %2").arg(Count).arg(Requests.size())));
         return;
     }
     QByteArray frame = QByteArray(1, char(AdvancedInfoRequestByte)) + QByteArray("\x7F\x00", 2);
-    AppendPair(frame, Count);
+    if (!AppendPair(frame, Count))
+        return;
     for (qint16 i = 0; i < Count; ++i) {
         MarkPending(Requests[i].ReqType);
         if (!AppendRequest(frame, Requests[i]))

@@ -163,6 +163,8 @@ TEST_F(Handshake, AdvancedRequestRefusesWhatCannotBeSent)
         { { { 90, -5, 2 } }, 1, 0x40 }, // negative range
         { { { 90, UndefinedChannel, UndefinedChannel } }, 2, 0 }, // count beyond the array
         { { { 90, UndefinedChannel, UndefinedChannel } }, -1, 0 },
+        { QVector<AdvancedRequest>(16384, { 200, UndefinedChannel, UndefinedChannel }), 16384,
+            0 }, // count beyond a pair
     };
     for (const Case& c : cases) {
         QFile::remove(PathOf(QStringLiteral("Errorlog.txt")));

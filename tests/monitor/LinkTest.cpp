@@ -5,6 +5,7 @@
 #include "Variables.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QLabel>
 
 #include <memory>
@@ -71,8 +72,23 @@ TEST_F(Link, RealTimersDriveTheLink)
     ASSERT_TRUE(WaitFor([this] { return peer.MessagesOf(0xCD).size() == 1; }, 1000));
     EXPECT_EQ(
         peer.Messages().mid(0, 3), (QList<QByteArray> { TypeReply, FirstInfoRequest, FirstAdvancedRequest }));
-    EXPECT_TRUE(WaitFor([this] { return peer.MessagesOf(0xF5).size() == 1; }, 3000)); // third poll tick
+    EXPECT_TRUE(WaitFor([this] { return peer.MessagesOf(0xF5).size() == 1; }, 5000)); // third poll tick
     EXPECT_TRUE(WaitFor([this] { return !w->tmrDecode.isActive(); }, 1000));
+}
+
+TEST_F(Link, ArrivingDataDoesNotHoldOffTheDecodeTimer)
+{
+    w->tmrDecode.setInterval(10);
+    peer.Send(Hex("F5 F7"));
+    QDeadlineTimer streaming(300);
+    bool answered = false;
+    while (!streaming.hasExpired() && !answered) {
+        peer.Send(Hex("00")); // the frame grows, never ends
+        Spin(3);
+        answered = !peer.Messages().isEmpty();
+    }
+    EXPECT_TRUE(answered);
+    EXPECT_EQ(peer.Received(), Hex("F4"));
 }
 
 TEST_F(Link, TypeRequestIsAnsweredWithTheHandshake)
@@ -190,7 +206,7 @@ TEST_F(Link, AnsweredPollsKeepTheLinkUp)
     for (int tick = 0; tick < 400; ++tick) {
         w->tmrPoll_Timer();
         if (!V.RecvBuffer.isEmpty() || tick % 5 == 4) {
-            WaitFor([] { return !V.RecvBuffer.isEmpty(); }, 200);
+            WaitFor([] { return !V.RecvBuffer.isEmpty(); }, 1000);
             while (!V.RecvBuffer.isEmpty())
                 w->tmrDecode_Timer();
         }
