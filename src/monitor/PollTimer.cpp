@@ -8,6 +8,7 @@
 #include "tcpComm.h"
 
 #include <exception>
+#include <utility>
 
 namespace {
 
