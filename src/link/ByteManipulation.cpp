@@ -51,15 +51,20 @@ qint32 FindEOM(const QByteArray& text)
     return static_cast<qint32>(text.indexOf(EOM) + 1);
 }
 
+// Qt 6 drops the front of an unshared array by moving its start, so the
+// cost is that of the bytes taken, not of the bytes left.
 QByteArray TrimBuffer(qint32 n)
 {
+    if (n < 0) {
+        ReportError(QStringLiteral("Error Trimming Buffer"), QStringLiteral("Switcher Buffer Error"),
+                    MakeError(ErrOutOfRange, QString::number(n)));
+        return {};
+    }
     if (n >= V.RecvBuffer.size()) {
         QByteArray all;
         all.swap(V.RecvBuffer);
         return all;
     }
-    if (n < 1)
-        return {};
     QByteArray front = V.RecvBuffer.first(n);
     V.RecvBuffer.remove(0, n);
     return front;
@@ -72,5 +77,10 @@ qint16 PairAt(const QByteArray& frame, qsizetype pos)
 
 qint16 MinuteOfWeek(const QTime& Time, qint16 Day)
 {
+    if (!Time.isValid() || Day < 0 || Day > 6) {
+        ReportError(QStringLiteral("Error Converting Minutes"), QStringLiteral("Timer Error"),
+                    MakeError(ErrOutOfRange, QStringLiteral("day %1").arg(Day)));
+        return 0;
+    }
     return static_cast<qint16>(Day * 1440 + Time.hour() * 60 + Time.minute());
 }

@@ -7,6 +7,7 @@
 #include "Twips.h"
 #include "Variables.h"
 #include "WindowList.h"
+#include "tcpComm.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -28,6 +29,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
     tmrPoll.setInterval(500);
     tmrDecode.setObjectName(QStringLiteral("tmrDecode"));
     tmrDecode.setInterval(10);
+    WireLink();
     SetMainWindow(this);
     WindowList::Loaded(this);
 }
@@ -36,6 +38,8 @@ frmMain::~frmMain()
 {
     if (&MainWindow() == this)
         SetMainWindow(nullptr);
+    if (SwitcherSocket() == &sckSwitcher)
+        SetSwitcherSocket(nullptr);
     WindowList::Unloaded(this);
 }
 
@@ -132,6 +136,15 @@ void frmMain::Form_Load()
         lblStatus.append(l);
     }
 
+    // 6. The configuration; it builds the output panels unless it met a read error.
+    ReadConfigFile();
+
+    // 7. The link is only started here; the connected event completes it and
+    // the poll timer retries a failed attempt. Then the schedules and the shows.
+    ConnectToSwitcher();
+    ReadEventsFile();
+    ReadShowsFile();
+
     // 8. The clock.
     const QDateTime now = Clock::Now();
     V.CurrentTime = QTime(now.time().hour(), now.time().minute(), now.time().second());
@@ -152,6 +165,7 @@ void frmMain::Form_Unload()
     unloaded_ = true;
     tmrDecode.stop();
     tmrPoll.stop();
+    sckSwitcher.Close();
     WindowList::UnloadAllButFirst();
 }
 

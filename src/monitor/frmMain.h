@@ -2,6 +2,7 @@
 // The main window: start-up and shut-down, timers, panels and lamps.
 
 #include "MainWindowPort.h"
+#include "TcpSocketWrench.h"
 
 #include <QMainWindow>
 #include <QTimer>
@@ -16,7 +17,6 @@ class QMenu;
 class QPushButton;
 class QAction;
 class Lamp;
-class SocketWrench;
 
 struct SmallPanel {
     QFrame* frDisplay = nullptr;
@@ -63,6 +63,13 @@ public:
     void lblAltChanNumber_MouseUp(qint16 Index, qint16 Button, qint16 Shift, float X, float Y);
     void mnuEnable_Click();
 
+    // Link events and the two timers.
+    void sckSwitcher_Connect();
+    void sckSwitcher_Disconnect();
+    void sckSwitcher_Read(qint16 count);
+    void tmrDecode_Timer();
+    void tmrPoll_Timer();
+
     // MainWindowPort.
     void SetLinkStatus(const QString& text) override;
     void SetAlarmLamp(quint32 bgr) override;
@@ -87,7 +94,7 @@ public:
     std::function<void(QMenu& menu, const QPoint& at)> PopupMenuShown;
     QTimer tmrPoll;
     QTimer tmrDecode;
-    SocketWrench* sckSwitcher = nullptr;
+    TcpSocketWrench sckSwitcher;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -97,6 +104,8 @@ private:
     void BuildForm();
     void BuildMenus();
     void BuildPanelTemplates();
+    void WireLink();
+    void KeepAlive();
     QWidget* Surface() const;
     void WriteOutputTexts();
     void WritePanelTexts(int i, const QString& tip, const QString& line1, const QString& line2);

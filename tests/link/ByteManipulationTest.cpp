@@ -51,6 +51,10 @@ TEST_F(Bytes, FindAndTrim)
     V.RecvBuffer = Hex("01 02");
     EXPECT_EQ(TrimBuffer(9), Hex("01 02"));
     EXPECT_TRUE(V.RecvBuffer.isEmpty());
+    V.RecvBuffer = Hex("01 02");
+    EXPECT_TRUE(TrimBuffer(-1).isEmpty());
+    EXPECT_EQ(V.RecvBuffer, Hex("01 02"));
+    EXPECT_TRUE(ReadFile(QStringLiteral("Errorlog.txt")).contains("Error Trimming Buffer"));
 }
 
 TEST_F(Bytes, MinuteOfWeek)
@@ -58,6 +62,9 @@ TEST_F(Bytes, MinuteOfWeek)
     EXPECT_EQ(MinuteOfWeek(QTime(0, 0, 59), 0), 0);
     EXPECT_EQ(MinuteOfWeek(QTime(23, 59, 0), 6), 10079);
     EXPECT_EQ(MinuteOfWeek(QTime(10, 30, 0), 2), 2 * 1440 + 630);
+    EXPECT_EQ(MinuteOfWeek(QTime(), 2), 0);
+    EXPECT_EQ(MinuteOfWeek(QTime(10, 30, 0), 7), 0);
+    EXPECT_EQ(ReadFile(QStringLiteral("Errorlog.txt")).count("Error Converting Minutes"), 2);
 }
 
 } // namespace

@@ -36,7 +36,10 @@ TEST_F(Startup, StartValues)
     EXPECT_EQ(V.ShowDisplaysLoaded, 1);
     EXPECT_EQ(V.MaxDisplay, 100);
     EXPECT_EQ(V.Shows.size(), 1);
-    EXPECT_EQ(V.ShowCount, 0);
+    EXPECT_EQ(V.ShowCount, 1);  // a missing shows file is replaced by one new show
+    EXPECT_FALSE(ReadFile(QStringLiteral("ZALShows.dat")).isEmpty());
+    EXPECT_EQ(V.ServerIP, QStringLiteral("127.0.0.1"));  // a missing configuration gives the defaults
+    EXPECT_EQ(V.ServerPort, 1250);
     EXPECT_EQ(V.PollTick, 0);
     EXPECT_EQ(V.PendingReq1, 0);
     EXPECT_EQ(V.Connected, FlagFalse);

@@ -53,6 +53,18 @@ void TestEnv::WriteFile(const QString& name, const QByteArray& bytes) const
     f.write(bytes);
 }
 
+void TestEnv::WriteConfig(quint16 port, const QList<int>& dests, int alarmRelay) const
+{
+    QByteArray text = "[CONFIGURATION]\r\nServer IP Address=127.0.0.1\r\nServer IP Port=" + QByteArray::number(port)
+        + "\r\nMaximum Log File Size=5000\r\nMaximum Display=100\r\nAlarm Relay=" + QByteArray::number(alarmRelay)
+        + "\r\nDefault View=Normal\r\nProgram Mode=Output\r\nOutput Count=" + QByteArray::number(dests.size())
+        + "\r\n";
+    for (int n = 1; n <= dests.size(); ++n)
+        text += "[OUTPUT" + QByteArray::number(n) + "]\r\nOutput=" + QByteArray::number(dests[n - 1])
+            + "\r\nDisplay Options=0\r\nCustom Label=None\r\nEvent Count=0\r\n";
+    WriteFile(QStringLiteral("zalconfig.ini"), text);
+}
+
 void TestEnv::SetNow(const QDateTime& t)
 {
     Clock::SetFixed(t);

@@ -43,6 +43,8 @@ protected:
     QByteArray ReadFile(const QString& name) const;
     void WriteFile(const QString& name, const QByteArray& bytes) const;
     void SetNow(const QDateTime& t);
+    // A zalconfig.ini naming this server and one output per entry of dests.
+    void WriteConfig(quint16 port, const QList<int>& dests = {1}, int alarmRelay = 16383) const;
 
     QTemporaryDir dir;
     RecorderWindow recorder;

@@ -1,0 +1,132 @@
+#include "ByteManipulation.h"
+#include "tcpComm.h"
+
+#include "FileAccess.h"
+
+namespace {
+
+constexpr quint8 TypeReplyByte = 0x81;
+constexpr quint8 InfoRequestByte = 0xF2;
+constexpr quint8 AdvancedInfoRequestByte = 0xCD;
+constexpr int ProgramType = 160;
+constexpr qint32 HandshakeMask1 = 0x3010380; // types 7, 8, 9, 16, 24, 25
+constexpr qint32 HandshakeMask4 = 0xC0; // types 90, 91
+constexpr int TypesPerMask = 28;
+constexpr int RangeFlag = 8192;
+
+qint32& PendingMask(int k)
+{
+    qint32* masks[] = { &V.PendingReq1, &V.PendingReq2, &V.PendingReq3, &V.PendingReq4 };
+    return *masks[k];
+}
+
+// The 7-bit groups of a mask, least significant first.
+void AppendGroups(QByteArray& frame, qint32 mask, int groups)
+{
+    const auto m = static_cast<quint32>(mask);
+    for (int g = 0; g < groups; ++g)
+        frame.append(char((m >> (7 * g)) & 0x7F));
+}
+
+void SendTypeReply()
+{
+    QByteArray reply(1, char(TypeReplyByte));
+    AppendPair(reply, ProgramType);
+    FinishFrame(reply);
+    SendToSwitcher(reply);
+}
+
+// Marks type t as pending; types beyond the four masks are not tracked.
+void MarkPending(int t)
+{
+    if (t >= 0 && t < 4 * TypesPerMask)
+        PendingMask(t / TypesPerMask) |= qint32(1) << (t % TypesPerMask);
+}
+
+bool AppendRequest(QByteArray& frame, const AdvancedRequest& r)
+{
+    if (r.RangeLast == UndefinedChannel)
+        return AppendPair(frame, r.ReqType);
+    return AppendPair(frame, r.ReqType + RangeFlag) && AppendPair(frame, r.RangeFirst)
+        && AppendPair(frame, r.RangeLast);
+}
+
+} // namespace
+
+void ProcessTypeRequest(const QByteArray& Message)
+{
+    if (Message.size() < 4 || Message.size() > 5 || !ChecksumOk(Message) || quint8(Message[1]) != 0x64)
+        return;
+    SendTypeReply();
+    SendInfoRequest(HandshakeMask1, 0, 0);
+    const qint16 n = DetermineRequestValues(0, 0, 0, HandshakeMask4);
+    SendAdvancedInfoRequest(V.AdvancedRequests, n);
+}
+
+void ProcessInfoRequest(const QByteArray& /*Message*/)
+{
+}
+
+void SendInfoRequest(qint32 Mask1, qint32 Mask2, qint32 Mask3)
+{
+    QByteArray frame(1, char(InfoRequestByte));
+    AppendGroups(frame, Mask1, 4);
+    AppendGroups(frame, Mask2, 4);
+    AppendGroups(frame, Mask3, 2);
+    frame.append(4, '\0');
+    FinishFrame(frame);
+    SendToSwitcher(frame);
+    V.PendingReq1 = Mask1;
+    V.PendingReq2 = Mask2;
+    V.PendingReq3 = Mask3;
+}
+
+qint16 DetermineRequestValues(qint32 Mask1, qint32 Mask2, qint32 Mask3, qint32 Mask4)
+{
+    const qint32 masks[] = { Mask1, Mask2, Mask3, Mask4 };
+    QVector<AdvancedRequest> found;
+    for (int k = 0; k < 4; ++k)
+        for (int b = 0; b < TypesPerMask; ++b)
+            if (masks[k] & (qint32(1) << b))
+                found.append(
+                    AdvancedRequest { qint16(TypesPerMask * k + b), UndefinedChannel, UndefinedChannel });
+    if (!found.isEmpty())
+        V.AdvancedRequests = found;
+    return static_cast<qint16>(found.size());
+}
+
+void SendAdvancedInfoRequest(const QVector<AdvancedRequest>& Requests, qint16 Count)
+{
+    if (Count < 0 || Count > Requests.size()) {
+        ReportError(QStringLiteral("Error Sending Advanced Info Request"),
+            QStringLiteral("Switcher Command Error"),
+            MakeError(ErrBadIndex, QStringLiteral("count %1 of %2").arg(Count).arg(Requests.size())));
+        return;
+    }
+    QByteArray frame = QByteArray(1, char(AdvancedInfoRequestByte)) + QByteArray("\x7F\x00", 2);
+    if (!AppendPair(frame, Count))
+        return;
+    for (qint16 i = 0; i < Count; ++i) {
+        MarkPending(Requests[i].ReqType);
+        if (!AppendRequest(frame, Requests[i]))
+            return; // refused value, logged by the encoder
+    }
+    FinishFrame(frame);
+    SendToSwitcher(frame);
+}
+
+void ReceivePassword(const QByteArray& Message)
+{
+    const bool accepted
+        = Message.size() >= 3 && Message.size() == quint8(Message[2]) + 5 && ChecksumOk(Message);
+    if (accepted) {
+        V.PendingReq1 &= ~(qint32(1) << ReqTypePassword);
+        return;
+    }
+    // Ask for the password again and keep every other request pending.
+    const qint32 keep1 = V.PendingReq1, keep2 = V.PendingReq2, keep3 = V.PendingReq3;
+    SendInfoRequest(qint32(1) << ReqTypePassword, 0, 0);
+    V.PendingReq1 = keep1 | (qint32(1) << ReqTypePassword);
+    V.PendingReq2 = keep2;
+    V.PendingReq3 = keep3;
+}

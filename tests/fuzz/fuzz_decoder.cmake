@@ -1,0 +1,1 @@
+qm_fuzz(fuzz_decoder 60 ${CMAKE_CURRENT_LIST_DIR}/FuzzDecoder.cpp)
