@@ -10,7 +10,7 @@
 #include <QFontInfo>
 #include <QFrame>
 #include <QLabel>
-#include <QListView>
+#include "ActivityView.h"
 #include <QPushButton>
 
 namespace {

@@ -1,5 +1,6 @@
 #include "frmMain.h"
 
+#include "ActivityView.h"
 #include "AppFolder.h"
 #include "Clock.h"
 #include "FileAccess.h"
@@ -11,7 +12,6 @@
 
 #include <QCloseEvent>
 #include <QLabel>
-#include <QListView>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
@@ -70,13 +70,8 @@ void frmMain::BuildForm()
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     cmdCancel->setToolTip(QStringLiteral("Cancel Alarm"));
 
-    lstDisplay = new QListView(surface);
+    lstDisplay = new ActivityView(&ActivityRows(), surface);
     lstDisplay->setObjectName(QStringLiteral("lstDisplay"));
-    lstDisplay->setModel(&ActivityRows());
-    lstDisplay->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    lstDisplay->setUniformItemSizes(true);
-    connect(&ActivityRows(), &QAbstractItemModel::rowsInserted, lstDisplay,
-            [this] { lstDisplay->scrollToBottom(); });
 
     stbStatusPanel1 = new QLabel(statusBar());
     stbStatusPanel1->setObjectName(QStringLiteral("stbStatusPanel1"));

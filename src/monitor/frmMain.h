@@ -12,7 +12,7 @@
 
 class QFrame;
 class QLabel;
-class QListView;
+class ActivityView;
 class QMenu;
 class QPushButton;
 class QAction;
@@ -81,7 +81,7 @@ public:
     QLabel* lblAlarm = nullptr;
     Lamp* shAlarm = nullptr;
     QPushButton* cmdCancel = nullptr;
-    QListView* lstDisplay = nullptr;
+    ActivityView* lstDisplay = nullptr;
     QLabel* stbStatusPanel1 = nullptr;
     QMenu* mnuFile = nullptr;
     QAction* mnuToggle = nullptr;

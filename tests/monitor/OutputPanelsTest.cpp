@@ -5,7 +5,7 @@
 
 #include <QFrame>
 #include <QLabel>
-#include <QListView>
+#include "ActivityView.h"
 #include <QPushButton>
 
 QRect TwRect(int left, int top, int width, int height)

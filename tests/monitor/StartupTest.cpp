@@ -7,7 +7,7 @@
 
 #include <QDialog>
 #include <QLabel>
-#include <QListView>
+#include "ActivityView.h"
 #include <QMenuBar>
 #include <QPointer>
 

@@ -42,10 +42,10 @@ bool IsSingleByte(quint8 c)
 
 } // namespace SwitcherFrames
 
-FakeSwitcher::FakeSwitcher()
+FakeSwitcher::FakeSwitcher(quint16 port)
     : server_(new QTcpServer(this))
 {
-    server_->listen(QHostAddress::LocalHost, 0);
+    server_->listen(QHostAddress::LocalHost, port);
     connect(server_, &QTcpServer::newConnection, this, [this] { Accept(); });
 }
 
@@ -53,6 +53,11 @@ FakeSwitcher::~FakeSwitcher()
 {
     if (client_)
         client_->abort();
+}
+
+bool FakeSwitcher::Listening() const
+{
+    return server_->isListening();
 }
 
 quint16 FakeSwitcher::Port() const
@@ -112,6 +117,7 @@ void FakeSwitcher::Accept()
         pending_.clear();
         ++connections_;
         connect(client_, &QTcpSocket::readyRead, this, [this] { ReadClient(); });
+        Connected();
     }
 }
 

@@ -28,7 +28,9 @@ bool IsSingleByte(quint8 c); // F1, F3, F4, F5
 
 class FakeSwitcher : public QObject {
 public:
-    FakeSwitcher();
+    // Listens on 127.0.0.1 at port (0: a port the system picks).
+    explicit FakeSwitcher(quint16 port = 0);
+    bool Listening() const;
     ~FakeSwitcher() override;
 
     quint16 Port() const;
@@ -53,6 +55,8 @@ public:
 
 protected:
     virtual void HandleMessage(const QByteArray& message);
+    // A new client has connected.
+    virtual void Connected() {}
 
 private:
     void Accept();

@@ -1,0 +1,104 @@
+// One silence-change report decoded, handled and drawn, with 128 monitored
+// outputs in the Normal view: the decoder, the activity line, the lamp pass,
+// the relay command and the repaint of the changed lamps.
+
+#include "frmMain.h"
+
+#include "AppFolder.h"
+#include "Lamp.h"
+#include "SocketWrench.h"
+#include "Variables.h"
+#include "tcpComm.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+class NullSocket : public SocketWrench {
+public:
+    qint16 Connect() override { return 0; }
+    void Disconnect() override { }
+    void Close() override { }
+    bool IsConnected() const override { return true; }
+    qint32 Write(const QByteArray& bytes) override { return qint32(bytes.size()); }
+    QByteArray Read(qint32) override { return {}; }
+    qint16 LastError() const override { return WouldBlock; }
+};
+
+QByteArray Report(int output, bool silent)
+{
+    QByteArray f = QByteArray::fromHex("CB0A0100");
+    f.append(char(output & 0x7F));
+    f.append(char(output >> 7));
+    f.append(char(silent ? 1 : 0));
+    int sum = 0;
+    for (qsizetype i = 1; i < f.size(); ++i)
+        sum = (sum + quint8(f[i])) & 0x7F;
+    f.append(char(sum));
+    f.append(char(0xFF));
+    return f;
+}
+
+void WriteConfig(const QString& folder, int outputs)
+{
+    QByteArray text = "[CONFIGURATION]\r\nServer IP Address=127.0.0.1\r\nServer IP Port=1\r\nAlarm Relay=2\r\n"
+                      "Output Count=" + QByteArray::number(outputs) + "\r\n";
+    for (int n = 1; n <= outputs; ++n)
+        text += "[OUTPUT" + QByteArray::number(n) + "]\r\nOutput=" + QByteArray::number(n)
+            + "\r\nDisplay Options=0\r\nCustom Label=None\r\nEvent Count=0\r\n";
+    QFile f(folder + QStringLiteral("/zalconfig.ini"));
+    if (f.open(QIODevice::WriteOnly))
+        f.write(text);
+}
+
+void SilenceReport(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    SetProgramFolder(dir.path());
+    ResetVariables();
+    WriteConfig(dir.path(), 128);
+    frmMain w;
+    w.Form_Load();
+    w.tmrPoll.stop();
+    NullSocket socket;
+    SetSwitcherSocket(&socket);
+    for (OutputSilenceRecord& s : V.OutputSilence)
+        s.DetectFlags = 0x109;
+    w.show();
+    w.UpdateStatus();
+    QCoreApplication::processEvents();
+
+    int k = 0;
+    bool silent = true;
+    for (auto _ : state) {
+        V.RecvBuffer = Report(k, silent);
+        ProcessReceiveBuffer();
+        if (state.range(0))
+            QCoreApplication::processEvents();  // the repaint of what changed
+        if (!silent)
+            k = (k + 1) % 128;
+        silent = !silent;
+    }
+    if (w.SmallPanels.size() != 128)
+        state.SkipWithError("panels missing");
+    SetSwitcherSocket(nullptr);
+    SetProgramFolder(QString());
+}
+// Argument 0: decoded and handled; 1: also drawn.
+BENCHMARK(SilenceReport)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,150 @@
+// The whole road over loopback TCP: a simulated switcher fills the window,
+// reports silence on a monitored output, and the monitor latches and
+// releases the alarm relay.
+
+#include "frmMain.h"
+
+#include "FileAccess.h"
+#include "Lamp.h"
+#include "SimulatedSwitcher.h"
+#include "TestEnv.h"
+#include "Variables.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFrame>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+
+#include <memory>
+
+namespace {
+
+const QByteArray Latch2 = Hex("FE 44 00 00 00 01 00 45 FF");
+const QByteArray Release2 = Hex("FE 40 00 00 00 01 00 41 FF");
+
+class EndToEnd : public TestEnv {
+protected:
+    void SetUp() override
+    {
+        TestEnv::SetUp();
+        peer.OutputNames[1] = QStringLiteral("PGM L");
+        peer.OutputNames[2] = QStringLiteral("PGM R");
+        WriteConfig(peer.Port(), {1, 2, 3}, 2);
+        w = std::make_unique<frmMain>();
+        w->Form_Load();
+        w->show();
+        ASSERT_TRUE(WaitFor([] { return V.Connected && V.PendingReq1 == 0 && V.PendingReq4 == 0; }));
+        ASSERT_TRUE(WaitFor([this] { return w->SmallPanels[0].shStatus->FillColor() == LampGreen; }));
+        peer.Clear();
+    }
+    void TearDown() override
+    {
+        w.reset();
+        TestEnv::TearDown();
+    }
+    quint32 Small(int k) const { return w->SmallPanels[k].shStatus->FillColor(); }
+    quint32 Large(int k) const { return w->LargePanels[k].shAltStatus->FillColor(); }
+    bool PeerGot(const QByteArray& m)
+    {
+        return WaitFor([&] { return peer.Messages().contains(m); });
+    }
+    bool Row(const QString& text) const
+    {
+        for (const QString& r : ActivityRows().stringList())
+            if (r.endsWith(QStringLiteral(" - ") + text))
+                return true;
+        return false;
+    }
+    bool Logged(const char* text) const { return ReadFile(QStringLiteral("EventLog.txt")).contains(text); }
+    void LeftClick(QWidget* target)
+    {
+        QMouseEvent e(QEvent::MouseButtonRelease, QPointF(3, 3), target->mapToGlobal(QPointF(3, 3)),
+                      Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &e);
+    }
+
+    SimulatedSwitcher peer {8, 8, 4};
+    std::unique_ptr<frmMain> w;
+};
+
+TEST_F(EndToEnd, SwitcherFillsTheWindow)
+{
+    EXPECT_EQ(V.SwitcherOutputCount, 8);
+    EXPECT_EQ(V.SwitcherInputCount, 8);
+    EXPECT_EQ(V.RelayCount, 4);
+    EXPECT_EQ(V.OutputAlphas[1], QStringLiteral("PGM L   "));
+    EXPECT_EQ(w->SmallPanels[1].frDisplay->toolTip(), QStringLiteral("PGM L       [0002]"));
+    EXPECT_EQ(w->LargePanels[2].lblAltChanLabel->text(), QStringLiteral("PGM R   "));
+    EXPECT_EQ(V.Crosspoints[2].Sources[0], 2);
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(Small(k), LampGreen) << k;
+        EXPECT_EQ(Large(k), LampGreen) << k;
+    }
+    QDir().mkpath(QStringLiteral(QM_SCREENSHOT_DIR));
+    EXPECT_TRUE(w->grab().save(QStringLiteral(QM_SCREENSHOT_DIR "/from-switcher.png")));
+    w->mnuToggle_Click();
+    EXPECT_EQ(w->LargePanels[1].lblAltChanNumber->text(), QStringLiteral("Ch. 0002"));
+    EXPECT_TRUE(w->grab().save(QStringLiteral(QM_SCREENSHOT_DIR "/from-switcher-large.png")));
+}
+
+TEST_F(EndToEnd, SilenceLatchesAndAudioReleases)
+{
+    peer.SetSilence(1, true);  // output 2, panel 2
+    ASSERT_TRUE(WaitFor([this] { return Small(1) == LampRed; }));
+    EXPECT_EQ(Large(1), LampRed);
+    EXPECT_TRUE(PeerGot(Latch2));
+    EXPECT_TRUE(Row(QStringLiteral("PGM L    [0002] Silence Alarm Status ON!")));
+    EXPECT_TRUE(Row(QStringLiteral("Loss Alarm Report On")));
+    EXPECT_TRUE(Logged("PGM L    [0002] Silence Alarm Status ON!"));
+    EXPECT_TRUE(Logged("Loss Alarm Report On"));
+    EXPECT_TRUE(WaitFor([this] { return w->shAlarm->FillColor() == LampRed; }));  // relay reported latched
+
+    peer.SetSilence(1, false);
+    ASSERT_TRUE(WaitFor([this] { return Small(1) == LampGreen; }));
+    EXPECT_TRUE(PeerGot(Release2));
+    EXPECT_TRUE(Row(QStringLiteral("PGM L    [0002] Silence Alarm Status OFF!")));
+    EXPECT_TRUE(Row(QStringLiteral("Loss Alarm Report Off")));
+    EXPECT_TRUE(WaitFor([this] { return w->shAlarm->FillColor() == LampGrey; }));
+    EXPECT_EQ(peer.MessagesOf(0xFE).size(), 2);
+}
+
+TEST_F(EndToEnd, CancelButtonReleases)
+{
+    peer.SetSilence(2, true);
+    ASSERT_TRUE(PeerGot(Latch2));
+    ASSERT_TRUE(WaitFor([this] { return V.RelayStates[1] == 1; }));
+    w->cmdCancel->click();
+    EXPECT_TRUE(PeerGot(Release2));
+    EXPECT_TRUE(Row(QStringLiteral("Loss Alarm Report Canceled")));
+    EXPECT_TRUE(WaitFor([this] { return w->shAlarm->FillColor() == LampGrey; }));
+    EXPECT_EQ(Small(2), LampRed);  // the lamp stays red; only the relay was released
+}
+
+TEST_F(EndToEnd, LeftClickOnThePanelCancelsItsAlarm)
+{
+    peer.SetSilence(2, true);
+    ASSERT_TRUE(PeerGot(Latch2));
+    ASSERT_TRUE(WaitFor([this] { return V.RelayStates[1] == 1; }));
+    LeftClick(w->SmallPanels[2].frDisplay);
+    EXPECT_EQ(Small(2), LampYellow);
+    EXPECT_EQ(Large(2), LampYellow);
+    EXPECT_TRUE(PeerGot(Release2));
+    EXPECT_TRUE(Row(QStringLiteral("PGM R    [0003] Loss Alarm Canceled - User")));
+    EXPECT_TRUE(Row(QStringLiteral("Loss Alarm Report Off")));
+}
+
+TEST_F(EndToEnd, StillSilentOutputHoldsTheRelay)
+{
+    peer.SetSilence(1, true);
+    peer.SetSilence(2, true);
+    ASSERT_TRUE(WaitFor([this] { return Small(1) == LampRed && Small(2) == LampRed; }));
+    ASSERT_TRUE(WaitFor([this] { return V.RelayStates[1] == 1; }));
+    peer.SetSilence(1, false);
+    ASSERT_TRUE(WaitFor([this] { return Small(1) == LampGreen; }));
+    Spin(100);
+    EXPECT_FALSE(peer.Messages().contains(Release2));
+}
+
+} // namespace

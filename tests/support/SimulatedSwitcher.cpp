@@ -1,0 +1,211 @@
+#include "SimulatedSwitcher.h"
+
+using namespace SwitcherFrames;
+
+namespace {
+
+int PairIn(const QByteArray& m, int pos)
+{
+    return pos + 1 < m.size() ? quint8(m[pos]) + quint8(m[pos + 1]) * 128 : -1;
+}
+
+QStringList Numbered(const QString& prefix, int n)
+{
+    QStringList names;
+    for (int i = 1; i <= n; ++i)
+        names << prefix + QString::number(i);
+    return names;
+}
+
+} // namespace
+
+SimulatedSwitcher::SimulatedSwitcher(int inputs, int outputs, int relays, quint16 port)
+    : FakeSwitcher(port)
+    , InputNames(Numbered(QStringLiteral("In "), inputs))
+    , OutputNames(Numbered(QStringLiteral("Out "), outputs))
+    , OptoNames(Numbered(QStringLiteral("Opto "), 2))
+    , RelayNames(Numbered(QStringLiteral("Relay "), relays))
+    , Routes(outputs)
+    , RelayStates(relays, 0)
+    , Detectors(outputs)
+    , States(outputs, 0)
+{
+    for (int o = 0; o < outputs; ++o)
+        Routes[o] = inputs > 0 ? o % inputs : -1;
+    answerPolls = true;
+}
+
+void SimulatedSwitcher::Connected()
+{
+    if (SendTypeRequestOnConnect)
+        Send(TypeRequest());
+}
+
+void SimulatedSwitcher::SetSilence(int output, bool silent)
+{
+    if (output < 0 || output >= States.size())
+        return;
+    States[output] = (States[output] & 2) | (silent ? 1 : 0);
+    Send(Frame(0xCB, QByteArray(1, char(10)) + Pair(1) + Pair(output) + char(silent ? 1 : 0)));
+}
+
+void SimulatedSwitcher::Route(int output, int input)
+{
+    if (output < 0 || output >= Routes.size())
+        return;
+    Routes[output] = input;
+    Send(CrosspointMap(output, 1));
+}
+
+void SimulatedSwitcher::SetRelay(int relay, int state)
+{
+    if (relay < 0 || relay >= RelayStates.size())
+        return;
+    RelayStates[relay] = state;
+    Send(RelayReport());
+}
+
+QByteArray SimulatedSwitcher::AlphaTable(int type, const QStringList& names) const
+{
+    QByteArray data = QByteArray(1, char(type)) + char(NameLength) + Pair(int(names.size())) + Pair(0);
+    for (const QString& name : names) {
+        QByteArray bytes = name.toLatin1().left(NameLength);
+        bytes.append(QByteArray(NameLength - bytes.size(), ' '));
+        data += bytes + Pair(0);
+    }
+    return Frame(0xFC, data);
+}
+
+QByteArray SimulatedSwitcher::CrosspointMap(int first, int count) const
+{
+    QByteArray data = QByteArray(1, char(4)) + Pair(count) + Pair(first);
+    for (int o = first; o < first + count; ++o) {
+        const int input = Routes.value(o, -1);
+        data += Pair(input < 0 ? 0 : 1) + char(0);
+        if (input >= 0)
+            data += Pair(input) + Pair(0);
+    }
+    return Frame(0xF6, data);
+}
+
+QByteArray SimulatedSwitcher::RelayReport() const
+{
+    QByteArray data = QByteArray(1, char(0x28)) + Pair(int(RelayStates.size()));
+    for (int r = 0; r < RelayStates.size(); ++r)
+        data += Pair(r) + char(RelayStates[r]);
+    return Frame(0xF7, data);
+}
+
+QByteArray SimulatedSwitcher::SilenceConfig(int first, int count) const
+{
+    QByteArray data = QByteArray(1, char(0)) + Pair(count) + Pair(first);
+    for (int o = first; o < first + count; ++o) {
+        const Detector d = Detectors.value(o);
+        for (int v : {d.Flags, d.Device, d.Threshold, d.DetectTime, d.ReturnTime, d.PeakThreshold, d.HoldTime})
+            data += Pair(v);
+    }
+    return Frame(0xCB, data);
+}
+
+QByteArray SimulatedSwitcher::SilenceStates(int first, int count) const
+{
+    QByteArray data = QByteArray(1, char(11)) + Pair(count) + Pair(first);
+    for (int o = first; o < first + count; ++o)
+        data += char(States.value(o));
+    return Frame(0xCB, data);
+}
+
+void SimulatedSwitcher::HandleMessage(const QByteArray& message)
+{
+    FakeSwitcher::HandleMessage(message);
+    switch (quint8(message[0])) {
+    case 0xF2: AnswerInfoRequest(message); break;
+    case 0xCD: AnswerAdvancedRequest(message); break;
+    case 0xFE: TakeCrosspointChange(message); break;
+    case 0xCB: TakeSilenceConfig(message); break;
+    default: break;
+    }
+}
+
+void SimulatedSwitcher::SendRequestType(int type)
+{
+    const int outputs = int(Routes.size());
+    switch (type) {
+    case 1: Send(PasswordReply(QByteArrayLiteral("secret"))); break;
+    case 7: Send(CrosspointMap(0, outputs)); break;
+    case 8: Send(AlphaTable(10, InputNames)); break;
+    case 9: Send(AlphaTable(20, OutputNames)); break;
+    case 16: Send(RelayReport()); break;
+    case 24: Send(AlphaTable(30, OptoNames)); break;
+    case 25: Send(AlphaTable(40, RelayNames)); break;
+    case 90: Send(SilenceConfig(0, outputs)); break;
+    case 91: Send(SilenceStates(0, outputs)); break;
+    default: break;
+    }
+}
+
+// F2, then three masks of four 7-bit groups (the third only two).
+void SimulatedSwitcher::AnswerInfoRequest(const QByteArray& m)
+{
+    if (m.size() < 17)
+        return;
+    for (int k = 0; k < 3; ++k) {
+        qint64 mask = 0;
+        for (int g = 0; g < 4; ++g)
+            mask |= qint64(quint8(m[1 + 4 * k + g]) & 0x7F) << (7 * g);
+        for (int b = 0; b < 28; ++b)
+            if (mask & (qint64(1) << b))
+                SendRequestType(28 * k + b);
+    }
+}
+
+// CD 7F 00, a count, then per entry a type, or a type + 8192 and a range.
+void SimulatedSwitcher::AnswerAdvancedRequest(const QByteArray& m)
+{
+    const int count = PairIn(m, 3);
+    int pos = 5;
+    for (int i = 0; i < count && pos + 1 < m.size() - 2; ++i) {
+        int type = PairIn(m, pos);
+        pos += 2;
+        if (type & 8192) {
+            type -= 8192;
+            pos += 4;
+        }
+        SendRequestType(type);
+    }
+}
+
+// FE, level, source - 1, destination - 1.
+void SimulatedSwitcher::TakeCrosspointChange(const QByteArray& m)
+{
+    if (m.size() != 9)
+        return;
+    const int level = PairIn(m, 1), source = PairIn(m, 3), dest = PairIn(m, 5);
+    if (level == 4)
+        Route(dest, source);
+    else if (level == 0)
+        Route(dest, -1);
+    else if (level == 68)
+        SetRelay(dest, 1);
+    else if (level == 64)
+        SetRelay(dest, 0);
+}
+
+// A configuration sent by the monitor is taken and reported back.
+void SimulatedSwitcher::TakeSilenceConfig(const QByteArray& m)
+{
+    if (m.size() < 8 || m[1] != 0)
+        return;
+    const int count = PairIn(m, 2), first = PairIn(m, 4);
+    if (m.size() != 14 * count + 8)
+        return;
+    for (int i = 0; i < count; ++i) {
+        const int o = first + i;
+        if (o < 0 || o >= Detectors.size())
+            continue;
+        const int at = 6 + 14 * i;
+        Detectors[o] = {PairIn(m, at), PairIn(m, at + 2), PairIn(m, at + 4), PairIn(m, at + 6),
+                        PairIn(m, at + 8), PairIn(m, at + 10), PairIn(m, at + 12)};
+    }
+    Send(SilenceConfig(first, count));
+}
