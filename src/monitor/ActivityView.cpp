@@ -64,8 +64,8 @@ void ActivityView::RowsChanged(bool removedAtTop, bool appended)
     }
     bar->setValue(bar->maximum());
     const int moved = bar->value() - before;
-    if (moved == 1)
-        viewport()->scroll(0, -RowHeight());
+    if (moved == 1)  // only the part that holds text is moved
+        viewport()->scroll(0, -RowHeight(), QRect(0, 0, qMin(viewport()->width(), textWidth_), viewport()->height()));
     else if (moved != 0)
         viewport()->update();
     UpdateRows(model_->rowCount() - 1, model_->rowCount() - 1);
@@ -102,7 +102,9 @@ void ActivityView::paintEvent(QPaintEvent* event)
     const int last = qMin(model_->rowCount() - 1, FirstVisibleRow() + event->rect().bottom() / h);
     for (int row = first; row <= last; ++row) {
         const QRect r(3, (row - FirstVisibleRow()) * h, viewport()->width() - 6, h);
+        QRect used;
         p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                   model_->index(row, 0).data(Qt::DisplayRole).toString());
+                   model_->index(row, 0).data(Qt::DisplayRole).toString(), &used);
+        textWidth_ = qMax(textWidth_, used.right() + 2);
     }
 }

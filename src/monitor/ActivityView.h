@@ -25,4 +25,5 @@ private:
     int VisibleRows() const;
 
     QAbstractItemModel* model_;
+    int textWidth_ = 0;  // widest line drawn so far, from the left edge
 };
