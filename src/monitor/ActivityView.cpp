@@ -17,11 +17,17 @@ ActivityView::ActivityView(QAbstractItemModel* model, QWidget* parent)
     connect(model_, &QAbstractItemModel::rowsRemoved, this,
             [this](const QModelIndex&, int first) { RowsChanged(first == 0, false); });
     connect(model_, &QAbstractItemModel::modelReset, this, [this] {
+        for (int row = 0; row < model_->rowCount(); ++row)
+            NoteWidth(row);
         UpdateRange();
         viewport()->update();
     });
     connect(model_, &QAbstractItemModel::dataChanged, this,
-            [this](const QModelIndex& from, const QModelIndex& to) { UpdateRows(from.row(), to.row()); });
+            [this](const QModelIndex& from, const QModelIndex& to) {
+                for (int row = from.row(); row <= to.row(); ++row)
+                    NoteWidth(row);
+                UpdateRows(from.row(), to.row());
+            });
 }
 
 int ActivityView::RowHeight() const
@@ -71,6 +77,14 @@ void ActivityView::RowsChanged(bool removedAtTop, bool appended)
     UpdateRows(model_->rowCount() - 1, model_->rowCount() - 1);
 }
 
+// Rows are moved by blitting only the part that holds text, so the width
+// is taken when a row's text arrives, before any later move.
+void ActivityView::NoteWidth(int row)
+{
+    const QString text = model_->index(row, 0).data(Qt::DisplayRole).toString();
+    textWidth_ = qMax(textWidth_, 3 + fontMetrics().horizontalAdvance(text) + fontMetrics().maxWidth());
+}
+
 void ActivityView::UpdateRows(int first, int last)
 {
     const int top = (qMax(first, FirstVisibleRow()) - FirstVisibleRow()) * RowHeight();
@@ -102,9 +116,7 @@ void ActivityView::paintEvent(QPaintEvent* event)
     const int last = qMin(model_->rowCount() - 1, FirstVisibleRow() + event->rect().bottom() / h);
     for (int row = first; row <= last; ++row) {
         const QRect r(3, (row - FirstVisibleRow()) * h, viewport()->width() - 6, h);
-        QRect used;
         p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                   model_->index(row, 0).data(Qt::DisplayRole).toString(), &used);
-        textWidth_ = qMax(textWidth_, used.right() + 2);
+                   model_->index(row, 0).data(Qt::DisplayRole).toString());
     }
 }

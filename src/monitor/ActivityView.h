@@ -22,6 +22,7 @@ private:
     void RowsChanged(bool removedAtTop, bool appended);
     void UpdateRange();
     void UpdateRows(int first, int last);
+    void NoteWidth(int row);
     int VisibleRows() const;
 
     QAbstractItemModel* model_;
