@@ -10,6 +10,19 @@ void ResetVariables()
     ActivityRows().setStringList({});
 }
 
+void SizeDefaultSwitcher()
+{
+    V.SwitcherOutputCount = V.SwitcherInputCount = 256;
+    V.OutputAlphas = QVector<QString>(257);
+    V.InputAlphas = QVector<QString>(257);
+    V.RelayStates = QVector<qint16>(V.SwitcherOutputCount + 1, 0);
+    V.OutputSilence = QVector<OutputSilenceRecord>(V.SwitcherOutputCount + 1);
+    V.Crosspoints = QVector<CrosspointRecord>(V.SwitcherOutputCount);
+    V.SilenceOutTable = QVector<qint16>(V.SwitcherOutputCount, 0);
+    for (int n = 1; n <= V.SwitcherOutputCount; ++n)
+        V.OutputAlphas[n - 1] = QStringLiteral("Out ") + QStringLiteral("%1").arg(n, 4, 10, QLatin1Char('0'));
+}
+
 void InitNewShow(qint16& Index)
 {
     ShowRecord& s = V.TempShows[Index];

@@ -193,6 +193,10 @@ extern Variables V;
 // Back to the start values of a fresh run (before start-up).
 void ResetVariables();
 
+// The switcher image of a default switcher of 256 inputs and outputs, with
+// the default output names, until the switcher sends its own tables.
+void SizeDefaultSwitcher();
+
 // New-show defaults for TempShows(Index). The index must exist.
 void InitNewShow(qint16& Index);
 

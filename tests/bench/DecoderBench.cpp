@@ -2,7 +2,7 @@
 // backlog: the two per-message figures must stay close (no cost that grows
 // with what is left in the buffer).
 
-#include "SocketWrench.h"
+#include "NullSocket.h"
 #include "Variables.h"
 #include "tcpComm.h"
 
@@ -12,17 +12,6 @@
 
 namespace {
 
-// Takes every write whole and keeps nothing.
-class NullSocket : public SocketWrench {
-public:
-    qint16 Connect() override { return 0; }
-    void Disconnect() override { }
-    void Close() override { }
-    bool IsConnected() const override { return true; }
-    qint32 Write(const QByteArray& bytes) override { return qint32(bytes.size()); }
-    QByteArray Read(qint32) override { return {}; }
-    qint16 LastError() const override { return WouldBlock; }
-};
 
 QByteArray Frame(quint8 command, const QByteArray& data)
 {

@@ -6,7 +6,7 @@
 
 #include "AppFolder.h"
 #include "Lamp.h"
-#include "SocketWrench.h"
+#include "NullSocket.h"
 #include "Variables.h"
 #include "tcpComm.h"
 
@@ -18,16 +18,6 @@
 
 namespace {
 
-class NullSocket : public SocketWrench {
-public:
-    qint16 Connect() override { return 0; }
-    void Disconnect() override { }
-    void Close() override { }
-    bool IsConnected() const override { return true; }
-    qint32 Write(const QByteArray& bytes) override { return qint32(bytes.size()); }
-    QByteArray Read(qint32) override { return {}; }
-    qint16 LastError() const override { return WouldBlock; }
-};
 
 QByteArray Report(int output, bool silent)
 {

@@ -2,7 +2,7 @@
 // in two parts as two data arrivals, decoding until the buffer is empty or
 // stops shrinking.
 
-#include "SocketWrench.h"
+#include "NullSocket.h"
 #include "Variables.h"
 #include "tcpComm.h"
 
@@ -13,31 +13,15 @@
 
 namespace {
 
-// Takes every write whole and keeps nothing.
-class NullSocket : public SocketWrench {
-public:
-    qint16 Connect() override { return 0; }
-    void Disconnect() override { }
-    void Close() override { }
-    bool IsConnected() const override { return true; }
-    qint32 Write(const QByteArray& bytes) override { return qint32(bytes.size()); }
-    QByteArray Read(qint32) override { return {}; }
-    qint16 LastError() const override { return WouldBlock; }
-};
 
 // The state after start-up: a default switcher of 256 inputs and outputs.
 Variables StartState(const QString& folder)
 {
-    Variables v;
+    V = Variables{};
+    SizeDefaultSwitcher();
+    Variables v = V;
     v.AppPath = folder;
     v.MaxLogFileSize = 512;
-    v.SwitcherOutputCount = v.SwitcherInputCount = 256;
-    v.OutputAlphas = QVector<QString>(257);
-    v.InputAlphas = QVector<QString>(257);
-    v.RelayStates = QVector<qint16>(257, 0);
-    v.OutputSilence = QVector<OutputSilenceRecord>(257);
-    v.Crosspoints = QVector<CrosspointRecord>(256);
-    v.SilenceOutTable = QVector<qint16>(256, 0);
     v.OutputCount = 1;
     v.Outputs = QVector<OutputRecord>(1);
     v.Shows = QVector<ShowRecord>(1);

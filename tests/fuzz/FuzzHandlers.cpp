@@ -7,7 +7,7 @@
 
 #include "ByteManipulation.h"
 #include "FileAccess.h"
-#include "SocketWrench.h"
+#include "NullSocket.h"
 #include "Variables.h"
 #include "tcpComm.h"
 
@@ -19,16 +19,6 @@
 
 namespace {
 
-class NullSocket : public SocketWrench {
-public:
-    qint16 Connect() override { return 0; }
-    void Disconnect() override { }
-    void Close() override { }
-    bool IsConnected() const override { return true; }
-    qint32 Write(const QByteArray& bytes) override { return qint32(bytes.size()); }
-    QByteArray Read(qint32) override { return {}; }
-    qint16 LastError() const override { return WouldBlock; }
-};
 
 OutputRecord Monitored(qint16 dest, qint16 option)
 {
@@ -47,13 +37,7 @@ void StartUpState(const QString& folder)
     V.AppPath = folder;
     V.MaxDisplay = 100;
     V.MaxLogFileSize = 64;
-    V.SwitcherOutputCount = V.SwitcherInputCount = 256;
-    V.OutputAlphas = QVector<QString>(257, QStringLiteral("Out"));
-    V.InputAlphas = QVector<QString>(257);
-    V.RelayStates = QVector<qint16>(257, 0);
-    V.OutputSilence = QVector<OutputSilenceRecord>(257);
-    V.Crosspoints = QVector<CrosspointRecord>(256);
-    V.SilenceOutTable = QVector<qint16>(256, 0);
+    SizeDefaultSwitcher();
     V.Outputs = { Monitored(1, DisplayDestinationLabel), Monitored(6, DisplayActiveSource),
         Monitored(6, DisplayCustomLabel), Monitored(256, DisplayActiveSource),
         Monitored(300, DisplayDestinationLabel), Monitored(UndefinedChannel, DisplayActiveSource),

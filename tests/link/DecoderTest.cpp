@@ -1,24 +1,14 @@
 #include "tcpComm.h"
 
-#include "FakeSocket.h"
+#include "SocketEnv.h"
 #include "TestEnv.h"
 
 #include <QFile>
 
 namespace {
 
-class Decoder : public TestEnv {
+class Decoder : public SocketEnv {
 protected:
-    void SetUp() override
-    {
-        TestEnv::SetUp();
-        SetSwitcherSocket(&socket);
-    }
-    void TearDown() override
-    {
-        SetSwitcherSocket(nullptr);
-        TestEnv::TearDown();
-    }
     // The lines of the error log after its heading.
     QList<QByteArray> LogEntries() const
     {
@@ -30,7 +20,6 @@ protected:
         lines.removeAll(QByteArray());
         return lines;
     }
-    FakeSocket socket;
 };
 
 const char* const Handshake = "81 20 01 21 FF"

@@ -4,7 +4,7 @@
 
 #include "ByteManipulation.h"
 #include "Clock.h"
-#include "FakeSocket.h"
+#include "SocketEnv.h"
 #include "FileAccess.h"
 #include "TestEnv.h"
 #include "Variables.h"
@@ -14,32 +14,18 @@
 
 #include <ostream>
 
-class HandlerEnv : public TestEnv {
+class HandlerEnv : public SocketEnv {
 protected:
     void SetUp() override
     {
-        TestEnv::SetUp();
+        SocketEnv::SetUp();
         SizeAsAtStartUp();
-        SetSwitcherSocket(&socket);
-    }
-    void TearDown() override
-    {
-        SetSwitcherSocket(nullptr);
-        TestEnv::TearDown();
     }
 
     // 256 inputs and outputs, default output names, no relays.
     static void SizeAsAtStartUp()
     {
-        V.SwitcherOutputCount = V.SwitcherInputCount = 256;
-        V.OutputAlphas = QVector<QString>(257);
-        V.InputAlphas = QVector<QString>(257);
-        V.RelayStates = QVector<qint16>(257, 0);
-        V.OutputSilence = QVector<OutputSilenceRecord>(257);
-        V.Crosspoints = QVector<CrosspointRecord>(256);
-        V.SilenceOutTable = QVector<qint16>(256, 0);
-        for (int n = 1; n <= 256; ++n)
-            V.OutputAlphas[n - 1] = QStringLiteral("Out %1").arg(n, 4, 10, QLatin1Char('0'));
+        SizeDefaultSwitcher();
         V.AlarmRelay = UndefinedChannel;
         V.MaxDisplay = 100;
     }
@@ -71,7 +57,6 @@ protected:
 
     QByteArray ErrorLog() const { return ReadFile(QStringLiteral("Errorlog.txt")); }
 
-    FakeSocket socket;
 };
 
 inline OutputRecord Panel(

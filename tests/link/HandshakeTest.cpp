@@ -1,26 +1,15 @@
 #include "tcpComm.h"
 
-#include "FakeSocket.h"
+#include "SocketEnv.h"
 #include "TestEnv.h"
 
 #include <QFile>
 
 namespace {
 
-class Handshake : public TestEnv {
+class Handshake : public SocketEnv {
 protected:
-    void SetUp() override
-    {
-        TestEnv::SetUp();
-        SetSwitcherSocket(&socket);
-    }
-    void TearDown() override
-    {
-        SetSwitcherSocket(nullptr);
-        TestEnv::TearDown();
-    }
     QByteArray ErrorLog() const { return ReadFile(QStringLiteral("Errorlog.txt")); }
-    FakeSocket socket;
 };
 
 TEST_F(Handshake, TypeRequestAcceptedOrIgnored)

@@ -1,23 +1,12 @@
 #include "tcpComm.h"
 
-#include "FakeSocket.h"
+#include "SocketEnv.h"
 #include "TestEnv.h"
 
 namespace {
 
-class Sending : public TestEnv {
+class Sending : public SocketEnv {
 protected:
-    void SetUp() override
-    {
-        TestEnv::SetUp();
-        SetSwitcherSocket(&socket);
-    }
-    void TearDown() override
-    {
-        SetSwitcherSocket(nullptr);
-        TestEnv::TearDown();
-    }
-    FakeSocket socket;
 };
 
 TEST_F(Sending, WholeMessage)

@@ -1,0 +1,20 @@
+#pragma once
+// TestEnv with a FakeSocket as the switcher socket.
+
+#include "FakeSocket.h"
+#include "TestEnv.h"
+
+class SocketEnv : public TestEnv {
+protected:
+    void SetUp() override
+    {
+        TestEnv::SetUp();
+        SetSwitcherSocket(&socket);
+    }
+    void TearDown() override
+    {
+        SetSwitcherSocket(nullptr);
+        TestEnv::TearDown();
+    }
+    FakeSocket socket;
+};
