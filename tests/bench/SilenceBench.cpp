@@ -1,6 +1,6 @@
 // One silence-change report decoded, handled and drawn, with 128 monitored
-// outputs in the Normal view: the decoder, the activity line, the lamp pass,
-// the relay command and the repaint of the changed lamps.
+// outputs: the decoder, the activity lines, the lamp pass, the relay
+// command and the repaint of what changed.
 
 #include "frmMain.h"
 
@@ -59,6 +59,8 @@ void SilenceReport(benchmark::State& state)
     for (OutputSilenceRecord& s : V.OutputSilence)
         s.DetectFlags = 0x109;
     w.show();
+    if (state.range(0) == 2)
+        w.mnuToggle_Click();  // the Large view: no activity list
     w.UpdateStatus();
     QCoreApplication::processEvents();
 
@@ -78,8 +80,8 @@ void SilenceReport(benchmark::State& state)
     SetSwitcherSocket(nullptr);
     SetProgramFolder(QString());
 }
-// Argument 0: decoded and handled; 1: also drawn.
-BENCHMARK(SilenceReport)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+// Argument 0: decoded and handled; 1: also drawn; 2: drawn in the Large view.
+BENCHMARK(SilenceReport)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
