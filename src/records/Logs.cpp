@@ -5,6 +5,7 @@
 #include "Variables.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 
 namespace {
@@ -29,18 +30,24 @@ QString padded(const QString& s, int width)
     return s.size() >= width ? s : s + QString(width - s.size(), QLatin1Char(' '));
 }
 
-// Rotates the log by size. False when the copy or the delete failed.
-bool rotateIfFull(const QString& path, const QString& rotatedPrefix)
+// Appends one line to a log: rotates it by size first, and creates it with
+// its header when it is missing. False when the line could not be written.
+bool AppendToLog(const QString& name, const QString& rotatedPrefix, void (*createLog)(), const QString& line)
 {
-    if (V.MaxLogFileSize <= 0 || !QFile::exists(path))
-        return true;
-    const qint64 limit = qint64(V.MaxLogFileSize) * 1024;
-    if (QFile(path).size() < limit)
-        return true;
-    const QString copy = AppFile(rotatedPrefix + FileStamp(Clock::Now()) + QStringLiteral(".txt"));
-    if (QFile::exists(copy) && !QFile::remove(copy))
-        return false;
-    return QFile::copy(path, copy) && QFile::remove(path);
+    const QString path = AppFile(name);
+    const QFileInfo log(path);
+    bool exists = log.exists();
+    if (exists && V.MaxLogFileSize > 0 && log.size() >= qint64(V.MaxLogFileSize) * 1024) {
+        const QString copy = AppFile(rotatedPrefix + FileStamp(Clock::Now()) + QStringLiteral(".txt"));
+        if (QFile::exists(copy) && !QFile::remove(copy))
+            return false;
+        if (!QFile::copy(path, copy) || !QFile::remove(path))
+            return false;
+        exists = false;
+    }
+    if (!exists)
+        createLog();
+    return AppendLines(path, {line});
 }
 
 bool writingErrorLog = false;
@@ -111,13 +118,7 @@ void CreateActivityLog()
 void WriteErrorLog(const QString& Message, const QString& Location)
 {
     const QString line = padded(padded(ErrorLogStamp(Clock::Now()), 24) + Location, 60) + Message;
-    const QString path = AppFile(ErrorLogName);
-    bool ok = rotateIfFull(path, QStringLiteral("Errorlog "));
-    if (ok) {
-        if (!QFile::exists(path))
-            CreateErrorLog();
-        ok = AppendLines(path, {line});
-    }
+    const bool ok = AppendToLog(ErrorLogName, QStringLiteral("Errorlog "), CreateErrorLog, line);
     if (ok || writingErrorLog)
         return;  // a failing error log does not report its own failure twice
     writingErrorLog = true;
@@ -128,17 +129,9 @@ void WriteErrorLog(const QString& Message, const QString& Location)
 
 void WriteActivityLog(const QString& Message, const QString& Detail)
 {
-    const QString path = AppFile(ActivityLogName);
-    bool ok = Detail.size() <= 20;
-    if (ok) {
-        const QString line = padded(padded(ActivityStamp(Clock::Now()), 35) + Detail, 55) + Message;
-        ok = rotateIfFull(path, QStringLiteral("EventLog "));
-        if (ok) {
-            if (!QFile::exists(path))
-                CreateActivityLog();
-            ok = AppendLines(path, {line});
-        }
-    }
+    const QString line = padded(padded(ActivityStamp(Clock::Now()), 35) + Detail, 55) + Message;
+    const bool ok = Detail.size() <= 20
+        && AppendToLog(ActivityLogName, QStringLiteral("EventLog "), CreateActivityLog, line);
     if (!ok)
         ReportError(QStringLiteral("Error Writing to Activity Log"), QStringLiteral("File Error"),
                     MakeError(Detail.size() > 20 ? ErrTooLong : ErrFileWrite, ActivityLogName));
