@@ -81,8 +81,14 @@ void ActivityView::RowsChanged(bool removedAtTop, bool appended)
 // is taken when a row's text arrives, before any later move.
 void ActivityView::NoteWidth(int row)
 {
+    if (!isVisible())
+        return;  // taken for every row when the list is shown again
     const QString text = model_->index(row, 0).data(Qt::DisplayRole).toString();
-    textWidth_ = qMax(textWidth_, 3 + fontMetrics().horizontalAdvance(text) + fontMetrics().maxWidth());
+    const QFontMetrics fm = fontMetrics();
+    int width = 3 + fm.maxWidth();  // the sum of the glyphs' advances, without shaping the line
+    for (const QChar c : text)
+        width += fm.horizontalAdvance(c);
+    textWidth_ = qMax(textWidth_, width);
 }
 
 void ActivityView::UpdateRows(int first, int last)
@@ -96,6 +102,13 @@ void ActivityView::UpdateRows(int first, int last)
 void ActivityView::scrollContentsBy(int, int dy)
 {
     viewport()->scroll(0, dy * RowHeight());
+}
+
+void ActivityView::showEvent(QShowEvent* event)
+{
+    QAbstractScrollArea::showEvent(event);
+    for (int row = 0; row < model_->rowCount(); ++row)
+        NoteWidth(row);
 }
 
 void ActivityView::resizeEvent(QResizeEvent* event)
