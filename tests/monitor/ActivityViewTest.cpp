@@ -60,6 +60,20 @@ TEST_F(Activity, MovedPictureEqualsAFreshDrawing)
     }
 }
 
+TEST_F(Activity, RowsAddedWhileHiddenAreMovedRightAfterwards)
+{
+    view->hide();  // as in the Large view
+    for (int i = 0; i < 20; ++i)
+        DisplayMessage(QStringLiteral("a much longer message while the list is hidden %1").arg(i));
+    view->show();
+    for (int i = 0; i < 15; ++i) {
+        DisplayMessage(QStringLiteral("short %1").arg(i));
+        const QImage stepwise = OnScreen();
+        view->viewport()->update();
+        EXPECT_EQ(stepwise, OnScreen()) << i;
+    }
+}
+
 TEST_F(Activity, NewRowBringsAScrolledBackListToTheNewest)
 {
     for (int i = 0; i < 30; ++i)
