@@ -2,6 +2,7 @@
 // backlog: the two per-message figures must stay close (no cost that grows
 // with what is left in the buffer).
 
+#include "FakeSwitcher.h"
 #include "NullSocket.h"
 #include "Variables.h"
 #include "tcpComm.h"
@@ -13,13 +14,7 @@
 namespace {
 
 
-QByteArray Frame(quint8 command, const QByteArray& data)
-{
-    int sum = 0;
-    for (char b : data)
-        sum = (sum + quint8(b)) & 0x7F;
-    return QByteArray(1, char(command)) + data + char(sum) + char(0xFF);
-}
+using SwitcherFrames::Frame;
 
 // A mix like a busy link: polls and answers, handshakes, requests, a
 // password reply, and the name-table, silence, relay and crosspoint frames.

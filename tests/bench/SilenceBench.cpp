@@ -5,6 +5,7 @@
 #include "frmMain.h"
 
 #include "AppFolder.h"
+#include "FakeSwitcher.h"
 #include "Lamp.h"
 #include "NullSocket.h"
 #include "Variables.h"
@@ -21,16 +22,8 @@ namespace {
 
 QByteArray Report(int output, bool silent)
 {
-    QByteArray f = QByteArray::fromHex("CB0A0100");
-    f.append(char(output & 0x7F));
-    f.append(char(output >> 7));
-    f.append(char(silent ? 1 : 0));
-    int sum = 0;
-    for (qsizetype i = 1; i < f.size(); ++i)
-        sum = (sum + quint8(f[i])) & 0x7F;
-    f.append(char(sum));
-    f.append(char(0xFF));
-    return f;
+    using namespace SwitcherFrames;
+    return Frame(0xCB, QByteArray(1, char(10)) + Pair(1) + Pair(output) + char(silent ? 1 : 0));
 }
 
 void WriteConfig(const QString& folder, int outputs)
