@@ -2,6 +2,7 @@
 #include "tcpComm.h"
 
 #include "FileAccess.h"
+#include "PendingBits.h"
 
 namespace {
 
@@ -13,12 +14,6 @@ constexpr qint32 HandshakeMask1 = 0x3010380; // types 7, 8, 9, 16, 24, 25
 constexpr qint32 HandshakeMask4 = 0xC0; // types 90, 91
 constexpr int TypesPerMask = 28;
 constexpr int RangeFlag = 8192;
-
-qint32& PendingMask(int k)
-{
-    qint32* masks[] = { &V.PendingReq1, &V.PendingReq2, &V.PendingReq3, &V.PendingReq4 };
-    return *masks[k];
-}
 
 // The 7-bit groups of a mask, least significant first.
 void AppendGroups(QByteArray& frame, qint32 mask, int groups)
@@ -34,13 +29,6 @@ void SendTypeReply()
     AppendPair(reply, ProgramType);
     FinishFrame(reply);
     SendToSwitcher(reply);
-}
-
-// Marks type t as pending; types beyond the four masks are not tracked.
-void MarkPending(int t)
-{
-    if (t >= 0 && t < 4 * TypesPerMask)
-        PendingMask(t / TypesPerMask) |= qint32(1) << (t % TypesPerMask);
 }
 
 bool AppendRequest(QByteArray& frame, const AdvancedRequest& r)
@@ -107,7 +95,7 @@ void SendAdvancedInfoRequest(const QVector<AdvancedRequest>& Requests, qint16 Co
     if (!AppendPair(frame, Count))
         return;
     for (qint16 i = 0; i < Count; ++i) {
-        MarkPending(Requests[i].ReqType);
+        MarkPendingRequest(Requests[i].ReqType);
         if (!AppendRequest(frame, Requests[i]))
             return; // refused value, logged by the encoder
     }

@@ -17,6 +17,13 @@ inline qint32& PendingMaskOf(int ReqType)
     }
 }
 
+// Marks a request as asked for and not yet answered. Types 0 to 111 only.
+inline void MarkPendingRequest(int ReqType)
+{
+    if (ReqType >= 0 && ReqType < 112)
+        PendingMaskOf(ReqType) |= qint32(1) << (ReqType % 28);
+}
+
 // Marks a request as answered. Types 0 to 111 only.
 inline void ClearPendingRequest(int ReqType)
 {

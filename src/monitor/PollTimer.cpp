@@ -19,9 +19,7 @@ constexpr qint16 ResendDelayTicks = 60;
 std::pair<qint16, qint16> TakeClock()
 {
     const qint16 Old = MinuteOfWeek(V.CurrentTime, V.Today);
-    const QDateTime now = Clock::Now();
-    V.CurrentTime = QTime(now.time().hour(), now.time().minute(), now.time().second());
-    V.Today = Clock::Weekday(now.date());
+    Clock::TakeClock();
     return { Old, MinuteOfWeek(V.CurrentTime, V.Today) };
 }
 

@@ -133,9 +133,7 @@ void frmMain::Form_Load()
     ReadShowsFile();
 
     // 8. The clock.
-    const QDateTime now = Clock::Now();
-    V.CurrentTime = QTime(now.time().hour(), now.time().minute(), now.time().second());
-    V.Today = Clock::Weekday(now.date());
+    Clock::TakeClock();
 
     // 10. Start-up view: the stored view is the one opened; Show Monitor mode
     // keeps the Normal layout and leaves DefaultView as stored.

@@ -1,5 +1,7 @@
 #include "Clock.h"
 
+#include "Variables.h"
+
 namespace {
 std::function<QDateTime()>& source()
 {
@@ -28,6 +30,13 @@ void SetFixed(const QDateTime& moment)
 void Reset()
 {
     source() = nullptr;
+}
+
+void TakeClock()
+{
+    const QDateTime now = Now();
+    V.CurrentTime = QTime(now.time().hour(), now.time().minute(), now.time().second());
+    V.Today = Weekday(now.date());
 }
 
 qint16 Weekday(const QDate& date)

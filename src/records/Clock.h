@@ -10,6 +10,8 @@ QDateTime Now();
 void Set(std::function<QDateTime()> source);
 void SetFixed(const QDateTime& moment);
 void Reset();
+// CurrentTime (whole seconds) and Today from the clock.
+void TakeClock();
 // Weekday of a date, 0 = Monday .. 6 = Sunday.
 qint16 Weekday(const QDate& date);
 } // namespace Clock
