@@ -1,11 +1,12 @@
 # Shared build settings: warnings, Qt hygiene and the optional sanitizers.
 add_library(qm_settings INTERFACE)
-target_compile_options(qm_settings INTERFACE -Wall -Wextra -Wpedantic)
+target_compile_options(qm_settings INTERFACE -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wold-style-cast -Wnon-virtual-dtor)
 if(QM_WERROR)
   target_compile_options(qm_settings INTERFACE -Werror)
 endif()
 target_compile_definitions(qm_settings INTERFACE
   QT_NO_CAST_TO_ASCII
+  QT_NO_CAST_FROM_ASCII
   QT_NO_CAST_FROM_BYTEARRAY
   QT_NO_URL_CAST_FROM_STRING
   QT_NO_NARROWING_CONVERSIONS_IN_CONNECT

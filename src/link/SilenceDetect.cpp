@@ -81,7 +81,7 @@ QString StateSuffix(quint8 State)
 // Every panel slot of output o (from 0) hears of its new state.
 void ReportNewState(int o, quint8 State)
 {
-    const int slots = qMin<qsizetype>(V.OutputCount, V.Outputs.size());
+    const int slots = int(qMin<qsizetype>(V.OutputCount, V.Outputs.size()));
     for (int j = 0; j < slots; ++j) {
         OutputRecord& slot = V.Outputs[j];
         if (slot.Dest != o + 1)

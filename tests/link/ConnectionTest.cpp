@@ -60,7 +60,7 @@ TEST_F(Connection, RejectedServerSettingsAreReported)
     for (const Case& c : cases) {
         V.ServerIP = QString::fromLatin1(c.ip);
         V.ServerPort = c.port;
-        const int before = ErrorLog().count("Error Connecting to Switcher");
+        const auto before = ErrorLog().count("Error Connecting to Switcher");
         ConnectToSwitcher();
         EXPECT_EQ(ErrorLog().count("Error Connecting to Switcher"), before + 1) << c.ip << ":" << c.port;
     }

@@ -1,5 +1,7 @@
 #include "HandlerEnv.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr qint32 MapBit = 0x80, RelayStatesBit = 0x10000;
@@ -13,7 +15,7 @@ protected:
     }
     bool MapTaken() const
     {
-        return (V.PendingReq1 & MapBit) == 0 && recorder.calls == QStringList { "UpdateOutputs" };
+        return (V.PendingReq1 & MapBit) == 0 && recorder.calls == QStringList { u"UpdateOutputs"_s };
     }
 };
 
@@ -191,7 +193,7 @@ TEST_F(Crosspoints, AlarmLampFollowsTheAlarmRelay)
         recorder.calls.clear();
         recorder.alarmLamp = 0;
         ReceiveRelayState(Framed(c.report));
-        EXPECT_EQ(recorder.calls.contains("SetAlarmLamp"), c.lampSet) << c.alarmRelay << c.report;
+        EXPECT_EQ(recorder.calls.contains(u"SetAlarmLamp"_s), c.lampSet) << c.alarmRelay << c.report;
         EXPECT_EQ(recorder.alarmLamp, c.lamp) << c.alarmRelay << c.report;
     }
 }

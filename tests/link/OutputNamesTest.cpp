@@ -2,6 +2,8 @@
 
 #include "HandlerEnv.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 class OutputNames : public HandlerEnv {
@@ -10,7 +12,7 @@ protected:
     {
         HandlerEnv::SetUp();
         V.SwitcherInputCount = 4;
-        V.InputAlphas = { "In A", "In B", "In C", "In D", "beyond count" };
+        V.InputAlphas = { u"In A"_s, u"In B"_s, u"In C"_s, u"In D"_s, u"beyond count"_s };
         Route(5, 2);
     }
     // Output from 1 gets input from 0 (or nothing with -1).

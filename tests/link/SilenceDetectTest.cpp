@@ -1,5 +1,7 @@
 #include "HandlerEnv.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr qint32 ConfigBit = 0x40, StatusBit = 0x80;
@@ -21,7 +23,7 @@ protected:
         FinishFrame(f);
         return f;
     }
-    bool StatusAsked() const { return recorder.calls == QStringList { "UpdateStatus" }; }
+    bool StatusAsked() const { return recorder.calls == QStringList { u"UpdateStatus"_s }; }
 };
 
 TEST_F(SilenceDetect, SilenceReportForAPanel)
@@ -31,7 +33,7 @@ TEST_F(SilenceDetect, SilenceReportForAPanel)
     ReceiveSilenceDetect(Hex("CB 0A 01 00 05 00 01 11 FF"));
     EXPECT_EQ(V.OutputSilence[5].SilenceState, 1);
     EXPECT_EQ(V.Outputs[0].AlarmState, AlarmStateNormal);
-    EXPECT_EQ(Lines(), QStringList { "N [0006] Silence Alarm Status ON!" });
+    EXPECT_EQ(Lines(), QStringList { u"N [0006] Silence Alarm Status ON!"_s });
     EXPECT_TRUE(ReadFile(QStringLiteral("EventLog.txt")).contains("N [0006] Silence Alarm Status ON!"));
     EXPECT_TRUE(StatusAsked());
     EXPECT_EQ(V.PendingReq4, ConfigBit | StatusBit); // state changes answer no request
@@ -85,7 +87,7 @@ TEST_F(SilenceDetect, OutputOnNoPanelChangesWithoutALine)
 TEST_F(SilenceDetect, EveryPanelOfTheOutputWritesItsOwnName)
 {
     V.SwitcherInputCount = 3;
-    V.InputAlphas = { "Mic", "Line", "Sat" };
+    V.InputAlphas = { u"Mic"_s, u"Line"_s, u"Sat"_s };
     V.Crosspoints[5].SourceCount = 2;
     V.Crosspoints[5].Sources[0] = 2;
     OutputRecord off = Panel(6, DisplayCustomLabel, QStringLiteral("Studio"));
@@ -94,22 +96,22 @@ TEST_F(SilenceDetect, EveryPanelOfTheOutputWritesItsOwnName)
     Panels({ Panel(6), Panel(9), Panel(6, DisplayActiveSource), off });
     ReceiveSilenceDetect(Hex("CB 0A 01 00 05 00 01 11 FF"));
     EXPECT_EQ(Lines(),
-        (QStringList { "N [0006] Silence Alarm Status ON!", "Sat [0006] Silence Alarm Status ON!",
-            "Studio [0006] Silence Alarm Status ON!" }));
+        (QStringList { u"N [0006] Silence Alarm Status ON!"_s, u"Sat [0006] Silence Alarm Status ON!"_s,
+            u"Studio [0006] Silence Alarm Status ON!"_s }));
     EXPECT_EQ(V.Outputs[3].AlarmState, AlarmStateNormal);
 }
 
 TEST_F(SilenceDetect, ActiveSourceNamesThatCannotBeHad)
 {
     V.SwitcherInputCount = 2;
-    V.InputAlphas = { "Mic", "Line" };
+    V.InputAlphas = { u"Mic"_s, u"Line"_s };
     V.Crosspoints[5].Sources[0] = 1; // nothing routed: SourceCount 0
     V.Crosspoints[6].SourceCount = 1;
     V.Crosspoints[6].Sources[0] = 2; // beyond the input table
     Panels({ Panel(6, DisplayActiveSource), Panel(7, DisplayActiveSource) });
     ReceiveSilenceDetect(Framed("CB 0A 02 00 05 00 01 06 00 01"));
     EXPECT_EQ(Lines(),
-        (QStringList { "-Off- [0006] Silence Alarm Status ON!", "Uknown [0007] Silence Alarm Status ON!" }));
+        (QStringList { u"-Off- [0006] Silence Alarm Status ON!"_s, u"Uknown [0007] Silence Alarm Status ON!"_s }));
 }
 
 TEST_F(SilenceDetect, StateChangesBeyondTheSwitcherAreSkipped)
@@ -173,7 +175,7 @@ TEST_F(SilenceDetect, StateBlockWithoutLines)
     EXPECT_TRUE(Lines().isEmpty());
     EXPECT_EQ(V.Outputs[0].AlarmState, AlarmStateCancelled);
     EXPECT_EQ(V.PendingReq4, ConfigBit);
-    EXPECT_EQ(recorder.calls, (QStringList { "UpdateStatus", "UpdateStatus" }));
+    EXPECT_EQ(recorder.calls, (QStringList { u"UpdateStatus"_s, u"UpdateStatus"_s }));
 }
 
 TEST_F(SilenceDetect, RefusedFramesChangeNothing)

@@ -49,7 +49,7 @@ protected:
         return WaitFor([&] { return peer.Messages().size() >= messages; })
             && peer.Messages().size() == messages;
     }
-    int ErrorLogCount(const char* text) const { return ReadFile(QStringLiteral("Errorlog.txt")).count(text); }
+    qsizetype ErrorLogCount(const char* text) const { return ReadFile(QStringLiteral("Errorlog.txt")).count(text); }
     QString LinkStatus() const { return w->stbStatusPanel1->text(); }
 
     FakeSwitcher peer;

@@ -8,6 +8,8 @@
 
 #include <functional>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QString EventsName = QStringLiteral("ZALEvents.dat");
@@ -113,7 +115,7 @@ TEST_F(EventsFile, EqualTimesFollowTheExchangeSort)
         Header(4) + Record(0, "12:00:00", "C") + Record(0, "08:00:00", "B1") + Record(0, "08:00:00", "B2")
             + Record(0, "06:00:00", "A"));
     ReadEventsFile();
-    EXPECT_EQ(Labels(V.Outputs[0]), (QStringList { "A", "B2", "B1", "C" }));
+    EXPECT_EQ(Labels(V.Outputs[0]), (QStringList { u"A"_s, u"B2"_s, u"B1"_s, u"C"_s }));
 }
 
 TEST_F(EventsFile, CountsFollowTheFile)
@@ -166,14 +168,14 @@ TEST_F(EventsFile, BadRecordsAreSkippedAndTheRestSorted)
         { "panel beyond the outputs",
             Header(3) + Record(0, "10:00:00", "late") + Record(7, "01:00:00", "lost")
                 + Record(0, "09:00:00", "early"),
-            { "early", "late" }, 1 },
-        { "count past the end", Header(3) + good + Record(0, "08:00:00", "cut").left(20), { "early", "late" },
+            { u"early"_s, u"late"_s }, 1 },
+        { "count past the end", Header(3) + good + Record(0, "08:00:00", "cut").left(20), { u"early"_s, u"late"_s },
             1 },
         { "negative count", Header(-5) + good, {}, 1 },
         { "header cut", QByteArray("\x01\x00\x02", 3), {}, 1 },
         { "source out of range",
             Header(2) + Record(0, "10:00:00", "late", -4) + Record(0, "09:00:00", "early"),
-            { "early", "late" }, 1 },
+            { u"early"_s, u"late"_s }, 1 },
     };
     for (const Case& c : cases) {
         SetUp();

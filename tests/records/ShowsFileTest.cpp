@@ -176,11 +176,11 @@ TEST_F(ShowsFile, UnreadableFileKeepsTheShowsAndThePool)
 TEST_F(ShowsFile, BadValuesAreReportedAndReplaced)
 {
     const QByteArray file = Fixture("ZALShows.dat");
-    auto with = [&](int at, const char* two) -> QByteArray {
+    auto with = [&](qsizetype at, const char* two) -> QByteArray {
         return file.left(at) + QByteArray(two, 2) + file.mid(at + 2);
     };
     const int show1 = 4 + 1 + 13 + 36 + 2; // downlink of show 1
-    const int trailer = file.size() - 8;
+    const qsizetype trailer = file.size() - 8;
     using Check = std::function<bool()>;
     struct Case {
         const char* name;
