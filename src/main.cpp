@@ -1,4 +1,4 @@
-#include "frmMain.h"
+#include "monitor/frmMain.h"
 
 #include <QApplication>
 

@@ -1,4 +1,4 @@
-#include "Modal.h"
+#include "dialogs/Modal.h"
 
 namespace {
 Modal::DialogAnswer dialogAnswer;

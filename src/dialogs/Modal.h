@@ -4,7 +4,6 @@
 
 #include <QDialog>
 #include <QMessageBox>
-
 #include <functional>
 
 namespace Modal {

@@ -1,4 +1,4 @@
-#include "WindowList.h"
+#include "dialogs/WindowList.h"
 
 namespace {
 QList<QPointer<QWidget>>& windows()

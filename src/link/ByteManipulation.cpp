@@ -1,7 +1,7 @@
-#include "ByteManipulation.h"
+#include "link/ByteManipulation.h"
 
-#include "FileAccess.h"
-#include "Variables.h"
+#include "records/Logs.h"
+#include "records/Variables.h"
 
 bool AppendPair(QByteArray& frame, int v)
 {

@@ -1,8 +1,10 @@
-#include "SocketWrench.h"
-#include "tcpComm.h"
+#include "link/Connection.h"
 
-#include "FileAccess.h"
-#include "MainWindowPort.h"
+#include "link/Sending.h"
+#include "link/SocketWrench.h"
+#include "records/Logs.h"
+#include "records/MainWindowPort.h"
+#include "records/Variables.h"
 
 #include <QHostAddress>
 

@@ -1,9 +1,11 @@
-#include "tcpComm.h"
+#include "link/Crosspoints.h"
 
-#include "ByteManipulation.h"
-#include "FileAccess.h"
-#include "MainWindowPort.h"
-#include "PendingBits.h"
+#include "link/ByteManipulation.h"
+#include "link/PendingBits.h"
+#include "link/Sending.h"
+#include "records/Logs.h"
+#include "records/MainWindowPort.h"
+#include "records/Variables.h"
 
 namespace {
 

@@ -1,7 +1,13 @@
-#include "ByteManipulation.h"
-#include "tcpComm.h"
+#include "link/Decoder.h"
 
-#include "FileAccess.h"
+#include "link/ByteManipulation.h"
+#include "link/Crosspoints.h"
+#include "link/Handshake.h"
+#include "link/NameTables.h"
+#include "link/Sending.h"
+#include "link/SilenceDetect.h"
+#include "records/Logs.h"
+#include "records/Variables.h"
 
 #include <exception>
 

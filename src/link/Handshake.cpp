@@ -1,8 +1,10 @@
-#include "ByteManipulation.h"
-#include "tcpComm.h"
+#include "link/Handshake.h"
 
-#include "FileAccess.h"
-#include "PendingBits.h"
+#include "link/ByteManipulation.h"
+#include "link/PendingBits.h"
+#include "link/Sending.h"
+#include "records/Logs.h"
+#include "records/Variables.h"
 
 namespace {
 

@@ -1,10 +1,11 @@
-#include "tcpComm.h"
+#include "link/NameTables.h"
 
-#include "ByteManipulation.h"
-#include "Cp1252.h"
-#include "FileAccess.h"
-#include "MainWindowPort.h"
-#include "PendingBits.h"
+#include "link/ByteManipulation.h"
+#include "link/PendingBits.h"
+#include "records/Cp1252.h"
+#include "records/Logs.h"
+#include "records/MainWindowPort.h"
+#include "records/Variables.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "OutputNames.h"
+#include "link/OutputNames.h"
 
 namespace {
 

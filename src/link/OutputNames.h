@@ -1,7 +1,7 @@
 #pragma once
 // Names of monitored outputs as the operator log lines write them.
 
-#include "Variables.h"
+#include "records/Variables.h"
 
 #include <QString>
 

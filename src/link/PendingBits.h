@@ -1,7 +1,7 @@
 #pragma once
 // The pending-request bit of a request type: bit t mod 28 of mask t div 28 + 1.
 
-#include "Variables.h"
+#include "records/Variables.h"
 
 inline qint32& PendingMaskOf(int ReqType)
 {

@@ -1,7 +1,7 @@
-#include "SocketWrench.h"
-#include "tcpComm.h"
+#include "link/Sending.h"
 
-#include "FileAccess.h"
+#include "link/SocketWrench.h"
+#include "records/Logs.h"
 
 namespace {
 SocketWrench* socketInUse = nullptr;

@@ -1,10 +1,12 @@
-#include "tcpComm.h"
+#include "link/SilenceDetect.h"
 
-#include "ByteManipulation.h"
-#include "FileAccess.h"
-#include "MainWindowPort.h"
-#include "OutputNames.h"
-#include "PendingBits.h"
+#include "link/ByteManipulation.h"
+#include "link/OutputNames.h"
+#include "link/PendingBits.h"
+#include "link/Sending.h"
+#include "records/Logs.h"
+#include "records/MainWindowPort.h"
+#include "records/Variables.h"
 
 #include <initializer_list>
 

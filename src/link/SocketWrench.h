@@ -4,7 +4,6 @@
 
 #include <QByteArray>
 #include <QString>
-
 #include <functional>
 
 inline constexpr qint16 WouldBlock = 24035;
@@ -36,7 +35,3 @@ public:
     std::function<void()> OnDisconnect;
     std::function<void(qint16 count)> OnRead;
 };
-
-// The socket the link procedures use (the main window's sckSwitcher).
-SocketWrench* SwitcherSocket();
-void SetSwitcherSocket(SocketWrench* socket);

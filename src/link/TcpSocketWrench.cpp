@@ -1,4 +1,4 @@
-#include "TcpSocketWrench.h"
+#include "link/TcpSocketWrench.h"
 
 #include <QHostAddress>
 

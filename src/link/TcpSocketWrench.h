@@ -3,7 +3,7 @@
 // raises the connected, disconnected and data-arrival events from Qt's
 // signals. Closing it locally raises no event.
 
-#include "SocketWrench.h"
+#include "link/SocketWrench.h"
 
 #include <QTcpSocket>
 

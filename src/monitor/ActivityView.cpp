@@ -1,4 +1,4 @@
-#include "ActivityView.h"
+#include "monitor/ActivityView.h"
 
 #include <QAbstractItemModel>
 #include <QPainter>

@@ -1,6 +1,6 @@
-#include "Lamp.h"
+#include "monitor/Lamp.h"
 
-#include "Constants.h"
+#include "records/Constants.h"
 
 #include <QPainter>
 

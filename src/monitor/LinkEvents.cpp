@@ -1,8 +1,9 @@
-#include "frmMain.h"
-
-#include "FileAccess.h"
-#include "Variables.h"
-#include "tcpComm.h"
+#include "link/Connection.h"
+#include "link/Decoder.h"
+#include "link/Sending.h"
+#include "monitor/frmMain.h"
+#include "records/Logs.h"
+#include "records/Variables.h"
 
 #include <exception>
 

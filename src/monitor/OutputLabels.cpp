@@ -1,11 +1,10 @@
 // What each output panel says: tooltips of the small panels, the two lines
 // of the large ones, and the row captions.
 
-#include "frmMain.h"
-
-#include "FileAccess.h"
-#include "Lamp.h"
-#include "Variables.h"
+#include "monitor/frmMain.h"
+#include "monitor/Lamp.h"
+#include "records/Logs.h"
+#include "records/Variables.h"
 
 #include <QFrame>
 #include <QLabel>

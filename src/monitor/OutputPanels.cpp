@@ -1,16 +1,14 @@
 // Output panels of both views and the window's two geometries.
 
-#include "frmMain.h"
-
-#include "FileAccess.h"
-#include "Lamp.h"
-#include "Twips.h"
-#include "Variables.h"
+#include "monitor/ActivityView.h"
+#include "monitor/frmMain.h"
+#include "monitor/Lamp.h"
+#include "monitor/Twips.h"
+#include "records/Variables.h"
 
 #include <QFontInfo>
 #include <QFrame>
 #include <QLabel>
-#include "ActivityView.h"
 #include <QPushButton>
 
 namespace {

@@ -1,11 +1,10 @@
 // Mouse clicks on the output panels and the "Configure" popup menu.
 
-#include "frmMain.h"
-
-#include "FileAccess.h"
-#include "LossAlarm.h"
-#include "OutputNames.h"
-#include "Variables.h"
+#include "link/OutputNames.h"
+#include "monitor/frmMain.h"
+#include "records/Logs.h"
+#include "records/LossAlarm.h"
+#include "records/Variables.h"
 
 #include <QCursor>
 #include <QFrame>

@@ -1,11 +1,13 @@
-#include "PollTimer.h"
+#include "monitor/PollTimer.h"
 
-#include "ByteManipulation.h"
-#include "Clock.h"
-#include "FileAccess.h"
-#include "Variables.h"
-#include "frmMain.h"
-#include "tcpComm.h"
+#include "link/ByteManipulation.h"
+#include "link/Connection.h"
+#include "link/Handshake.h"
+#include "link/Sending.h"
+#include "monitor/frmMain.h"
+#include "records/Clock.h"
+#include "records/Logs.h"
+#include "records/Variables.h"
 
 #include <exception>
 #include <utility>

@@ -1,12 +1,11 @@
 // Status lamps of the output panels and the loss-alarm relay.
 
-#include "frmMain.h"
-
-#include "FileAccess.h"
-#include "Lamp.h"
-#include "LossAlarm.h"
-#include "Variables.h"
-#include "tcpComm.h"
+#include "link/Crosspoints.h"
+#include "monitor/frmMain.h"
+#include "monitor/Lamp.h"
+#include "records/Logs.h"
+#include "records/LossAlarm.h"
+#include "records/Variables.h"
 
 #include <optional>
 

@@ -1,14 +1,18 @@
-#include "frmMain.h"
+#include "monitor/frmMain.h"
 
-#include "ActivityView.h"
-#include "AppFolder.h"
-#include "Clock.h"
-#include "FileAccess.h"
-#include "Lamp.h"
-#include "Twips.h"
-#include "Variables.h"
-#include "WindowList.h"
-#include "tcpComm.h"
+#include "dialogs/WindowList.h"
+#include "link/Connection.h"
+#include "link/Sending.h"
+#include "monitor/ActivityView.h"
+#include "monitor/Lamp.h"
+#include "monitor/Twips.h"
+#include "records/AppFolder.h"
+#include "records/Clock.h"
+#include "records/ConfigFile.h"
+#include "records/EventsFile.h"
+#include "records/Logs.h"
+#include "records/ShowsFile.h"
+#include "records/Variables.h"
 
 #include <QCloseEvent>
 #include <QLabel>

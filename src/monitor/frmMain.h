@@ -1,13 +1,12 @@
 #pragma once
 // The main window: start-up and shut-down, timers, panels and lamps.
 
-#include "MainWindowPort.h"
-#include "TcpSocketWrench.h"
+#include "link/TcpSocketWrench.h"
+#include "records/MainWindowPort.h"
 
 #include <QMainWindow>
 #include <QTimer>
 #include <QVector>
-
 #include <functional>
 
 class QFrame;

@@ -1,4 +1,4 @@
-#include "AppFolder.h"
+#include "records/AppFolder.h"
 
 #include <QCoreApplication>
 #include <QDir>

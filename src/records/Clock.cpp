@@ -1,6 +1,6 @@
-#include "Clock.h"
+#include "records/Clock.h"
 
-#include "Variables.h"
+#include "records/Variables.h"
 
 namespace {
 std::function<QDateTime()>& source()

@@ -2,7 +2,6 @@
 // The one source of the date and time; tests replace it to run any moment.
 
 #include <QDateTime>
-
 #include <functional>
 
 namespace Clock {

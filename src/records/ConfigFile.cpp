@@ -1,14 +1,14 @@
-#include "FileAccess.h"
+#include "records/ConfigFile.h"
 
-#include "Cp1252.h"
-#include "FileLimits.h"
-#include "MainWindowPort.h"
-#include "TextNumber.h"
-#include "Variables.h"
-#include "WholeFile.h"
+#include "records/Cp1252.h"
+#include "records/FileLimits.h"
+#include "records/Logs.h"
+#include "records/MainWindowPort.h"
+#include "records/TextNumber.h"
+#include "records/Variables.h"
+#include "records/WholeFile.h"
 
 #include <QFile>
-
 #include <limits>
 
 namespace {

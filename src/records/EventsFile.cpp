@@ -1,9 +1,10 @@
-#include "FileAccess.h"
+#include "records/EventsFile.h"
 
-#include "FileLimits.h"
-#include "LittleEndian.h"
-#include "Variables.h"
-#include "WholeFile.h"
+#include "records/FileLimits.h"
+#include "records/LittleEndian.h"
+#include "records/Logs.h"
+#include "records/Variables.h"
+#include "records/WholeFile.h"
 
 #include <QFile>
 

@@ -1,6 +1,6 @@
-#include "LittleEndian.h"
+#include "records/LittleEndian.h"
 
-#include "Cp1252.h"
+#include "records/Cp1252.h"
 
 bool LeReader::take(qsizetype n)
 {

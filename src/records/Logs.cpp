@@ -1,8 +1,8 @@
-#include "FileAccess.h"
+#include "records/Logs.h"
 
-#include "Clock.h"
-#include "Cp1252.h"
-#include "Variables.h"
+#include "records/Clock.h"
+#include "records/Cp1252.h"
+#include "records/Variables.h"
 
 #include <QFile>
 #include <QFileInfo>

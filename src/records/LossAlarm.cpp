@@ -1,6 +1,6 @@
-#include "LossAlarm.h"
+#include "records/LossAlarm.h"
 
-#include "FileAccess.h"
+#include "records/Logs.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // The one rule for the loss-alarm relay: it stays latched while anything is
 // still in uncancelled alarm.
 
-#include "Variables.h"
+#include "records/Variables.h"
 
 #include <QString>
 

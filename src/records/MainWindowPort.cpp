@@ -1,4 +1,4 @@
-#include "MainWindowPort.h"
+#include "records/MainWindowPort.h"
 
 namespace {
 MainWindowPort nowhere;

@@ -1,13 +1,13 @@
-#include "FileAccess.h"
+#include "records/ShowsFile.h"
 
-#include "Clock.h"
-#include "Cp1252.h"
-#include "LittleEndian.h"
-#include "Variables.h"
-#include "WholeFile.h"
+#include "records/Clock.h"
+#include "records/Cp1252.h"
+#include "records/LittleEndian.h"
+#include "records/Logs.h"
+#include "records/Variables.h"
+#include "records/WholeFile.h"
 
 #include <QFile>
-
 #include <utility>
 
 namespace {

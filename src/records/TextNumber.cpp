@@ -1,4 +1,4 @@
-#include "TextNumber.h"
+#include "records/TextNumber.h"
 
 #include <cmath>
 

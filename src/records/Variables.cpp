@@ -1,6 +1,6 @@
-#include "Variables.h"
+#include "records/Variables.h"
 
-#include "FileAccess.h"
+#include "records/Logs.h"
 
 Variables V;
 

@@ -4,13 +4,12 @@
 // Everything the windows and modules share lives in one `Variables` object,
 // `V`. ResetVariables() puts it back to its start values in one step.
 
-#include "Constants.h"
+#include "records/Constants.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QTime>
 #include <QVector>
-
 #include <array>
 
 struct EventRecord {

@@ -1,7 +1,7 @@
-#include "WholeFile.h"
+#include "records/WholeFile.h"
 
-#include "Clock.h"
-#include "FileAccess.h"
+#include "records/Clock.h"
+#include "records/Logs.h"
 
 #include <QFile>
 #include <QFileInfo>

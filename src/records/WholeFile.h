@@ -3,11 +3,10 @@
 // file, which is replaced by a rename only once everything is written. A file
 // that could not be read whole is kept as a copy before it is first rewritten.
 
-#include "Errors.h"
+#include "records/Errors.h"
 
 #include <QByteArray>
 #include <QString>
-
 #include <functional>
 
 // The whole content of the file at path; false when it cannot be read.

@@ -2,13 +2,13 @@
 // backlog: the two per-message figures must stay close (no cost that grows
 // with what is left in the buffer).
 
-#include "FakeSwitcher.h"
-#include "NullSocket.h"
-#include "Variables.h"
-#include "tcpComm.h"
+#include "link/Decoder.h"
+#include "link/Sending.h"
+#include "records/Variables.h"
+#include "support/FakeSwitcher.h"
+#include "support/NullSocket.h"
 
 #include <QTemporaryDir>
-
 #include <benchmark/benchmark.h>
 
 namespace {

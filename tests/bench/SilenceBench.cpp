@@ -2,19 +2,18 @@
 // outputs: the decoder, the activity lines, the lamp pass, the relay
 // command and the repaint of what changed.
 
-#include "frmMain.h"
-
-#include "AppFolder.h"
-#include "FakeSwitcher.h"
-#include "Lamp.h"
-#include "NullSocket.h"
-#include "Variables.h"
-#include "tcpComm.h"
+#include "link/Decoder.h"
+#include "link/Sending.h"
+#include "monitor/frmMain.h"
+#include "monitor/Lamp.h"
+#include "records/AppFolder.h"
+#include "records/Variables.h"
+#include "support/FakeSwitcher.h"
+#include "support/NullSocket.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
-
 #include <benchmark/benchmark.h>
 
 namespace {

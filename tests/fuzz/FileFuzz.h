@@ -3,14 +3,13 @@
 // the input written as the file, and the check that what a reader took in
 // is written out so that it reads back the same.
 
-#include "FileAccess.h"
-#include "Variables.h"
+
+#include "records/Variables.h"
 
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-
 #include <cstdlib>
 #include <functional>
 

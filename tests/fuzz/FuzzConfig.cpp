@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the configuration reader as zalconfig.ini.
 
 #include "FileFuzz.h"
+#include "records/ConfigFile.h"
 
 #include <cstddef>
 #include <cstdint>

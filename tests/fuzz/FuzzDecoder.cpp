@@ -2,12 +2,12 @@
 // in two parts as two data arrivals, decoding until the buffer is empty or
 // stops shrinking.
 
-#include "NullSocket.h"
-#include "Variables.h"
-#include "tcpComm.h"
+#include "link/Decoder.h"
+#include "link/Sending.h"
+#include "records/Variables.h"
+#include "support/NullSocket.h"
 
 #include <QTemporaryDir>
-
 #include <cstddef>
 #include <cstdint>
 

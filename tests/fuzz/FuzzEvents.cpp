@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the events reader as ZALEvents.dat.
 
 #include "FileFuzz.h"
+#include "records/EventsFile.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -5,15 +5,16 @@
 // picks handler b mod 7; the frame then gets that handler's command byte
 // and, when b has bit 7 set, a correct checksum.
 
-#include "ByteManipulation.h"
-#include "FileAccess.h"
-#include "NullSocket.h"
-#include "Variables.h"
-#include "tcpComm.h"
+#include "link/ByteManipulation.h"
+#include "link/Crosspoints.h"
+#include "link/NameTables.h"
+#include "link/Sending.h"
+#include "link/SilenceDetect.h"
+#include "records/Variables.h"
+#include "support/NullSocket.h"
 
 #include <QDir>
 #include <QTemporaryDir>
-
 #include <cstddef>
 #include <cstdint>
 

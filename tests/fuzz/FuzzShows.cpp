@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the shows reader as ZALShows.dat.
 
 #include "FileFuzz.h"
+#include "records/ShowsFile.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,7 +1,6 @@
-#include "ByteManipulation.h"
-
-#include "TestEnv.h"
-#include "Variables.h"
+#include "link/ByteManipulation.h"
+#include "records/Variables.h"
+#include "support/TestEnv.h"
 
 namespace {
 

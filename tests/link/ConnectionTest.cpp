@@ -1,7 +1,8 @@
-#include "tcpComm.h"
-
-#include "FakeSocket.h"
-#include "TestEnv.h"
+#include "link/Connection.h"
+#include "link/Sending.h"
+#include "records/Variables.h"
+#include "support/FakeSocket.h"
+#include "support/TestEnv.h"
 
 namespace {
 

@@ -1,4 +1,5 @@
 #include "HandlerEnv.h"
+#include "link/Crosspoints.h"
 
 using namespace Qt::StringLiterals;
 

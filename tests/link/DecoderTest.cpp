@@ -1,7 +1,7 @@
-#include "tcpComm.h"
-
-#include "SocketEnv.h"
-#include "TestEnv.h"
+#include "link/Decoder.h"
+#include "records/Variables.h"
+#include "support/SocketEnv.h"
+#include "support/TestEnv.h"
 
 #include <QFile>
 

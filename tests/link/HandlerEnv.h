@@ -2,16 +2,14 @@
 // A switcher image sized as after start-up, a fake socket for what is
 // sent, and helpers to build frames and read the logs.
 
-#include "ByteManipulation.h"
-#include "Clock.h"
-#include "SocketEnv.h"
-#include "FileAccess.h"
-#include "TestEnv.h"
-#include "Variables.h"
-#include "tcpComm.h"
+#include "link/ByteManipulation.h"
+#include "records/Clock.h"
+#include "records/Logs.h"
+#include "records/Variables.h"
+#include "support/SocketEnv.h"
+#include "support/TestEnv.h"
 
 #include <QStringList>
-
 #include <ostream>
 
 class HandlerEnv : public SocketEnv {

@@ -1,4 +1,5 @@
 #include "HandlerEnv.h"
+#include "link/NameTables.h"
 
 using namespace Qt::StringLiterals;
 

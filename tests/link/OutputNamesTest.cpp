@@ -1,6 +1,5 @@
-#include "OutputNames.h"
-
 #include "HandlerEnv.h"
+#include "link/OutputNames.h"
 
 using namespace Qt::StringLiterals;
 

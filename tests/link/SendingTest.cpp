@@ -1,7 +1,6 @@
-#include "tcpComm.h"
-
-#include "SocketEnv.h"
-#include "TestEnv.h"
+#include "link/Sending.h"
+#include "support/SocketEnv.h"
+#include "support/TestEnv.h"
 
 namespace {
 

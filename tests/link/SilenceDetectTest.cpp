@@ -1,4 +1,6 @@
 #include "HandlerEnv.h"
+#include "link/SilenceDetect.h"
+#include "records/Logs.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,7 +1,6 @@
-#include "TcpSocketWrench.h"
-
-#include "FakeSwitcher.h"
-#include "TestEnv.h"
+#include "link/TcpSocketWrench.h"
+#include "support/FakeSwitcher.h"
+#include "support/TestEnv.h"
 
 #include <QTcpServer>
 

@@ -1,9 +1,7 @@
-#include "ActivityView.h"
-
-#include "FileAccess.h"
-#include "Variables.h"
-
-#include "TestEnv.h"
+#include "monitor/ActivityView.h"
+#include "records/Logs.h"
+#include "records/Variables.h"
+#include "support/TestEnv.h"
 
 #include <QApplication>
 #include <QScreen>

@@ -2,12 +2,12 @@
 // Panels with silence detectors, the alarm relay on switcher relay 2 and a
 // fake socket that records what goes to the switcher.
 
+#include "link/Sending.h"
+#include "link/SocketWrench.h"
+#include "monitor/Lamp.h"
 #include "PanelFixture.h"
-
-#include "FakeSocket.h"
-#include "FileAccess.h"
-#include "Lamp.h"
-#include "SocketWrench.h"
+#include "records/Logs.h"
+#include "support/FakeSocket.h"
 
 #include <QStringList>
 

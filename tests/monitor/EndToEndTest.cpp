@@ -2,13 +2,12 @@
 // reports silence on a monitored output, and the monitor latches and
 // releases the alarm relay.
 
-#include "frmMain.h"
-
-#include "FileAccess.h"
-#include "Lamp.h"
-#include "SimulatedSwitcher.h"
-#include "TestEnv.h"
-#include "Variables.h"
+#include "monitor/frmMain.h"
+#include "monitor/Lamp.h"
+#include "records/Logs.h"
+#include "records/Variables.h"
+#include "support/SimulatedSwitcher.h"
+#include "support/TestEnv.h"
 
 #include <QApplication>
 #include <QDir>
@@ -16,7 +15,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
-
 #include <memory>
 
 namespace {

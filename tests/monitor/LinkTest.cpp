@@ -1,13 +1,11 @@
-#include "frmMain.h"
-
-#include "FakeSwitcher.h"
-#include "TestEnv.h"
-#include "Variables.h"
+#include "monitor/frmMain.h"
+#include "records/Variables.h"
+#include "support/FakeSwitcher.h"
+#include "support/TestEnv.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QLabel>
-
 #include <memory>
 
 namespace {

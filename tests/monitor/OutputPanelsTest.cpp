@@ -1,11 +1,10 @@
+#include "monitor/ActivityView.h"
+#include "monitor/Lamp.h"
+#include "monitor/Twips.h"
 #include "PanelFixture.h"
-
-#include "Lamp.h"
-#include "Twips.h"
 
 #include <QFrame>
 #include <QLabel>
-#include "ActivityView.h"
 #include <QPushButton>
 
 QRect TwRect(int left, int top, int width, int height)

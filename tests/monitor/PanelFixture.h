@@ -1,11 +1,9 @@
 #pragma once
 // A loaded main window with a list of monitored outputs.
 
-#include "frmMain.h"
-
-#include "Variables.h"
-
-#include "TestEnv.h"
+#include "monitor/frmMain.h"
+#include "records/Variables.h"
+#include "support/TestEnv.h"
 
 #include <QRect>
 

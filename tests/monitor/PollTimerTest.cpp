@@ -1,9 +1,9 @@
-#include "PollTimer.h"
-
-#include "FakeSocket.h"
-#include "TestEnv.h"
-#include "Variables.h"
-#include "frmMain.h"
+#include "link/Sending.h"
+#include "monitor/frmMain.h"
+#include "monitor/PollTimer.h"
+#include "records/Variables.h"
+#include "support/FakeSocket.h"
+#include "support/TestEnv.h"
 
 namespace {
 

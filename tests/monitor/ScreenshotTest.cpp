@@ -1,10 +1,9 @@
 // Pictures of the main window in both views with a filled switcher image,
 // written to the build folder (screenshots/normal.png and large.png).
 
+#include "monitor/Lamp.h"
 #include "PanelFixture.h"
-
-#include "FileAccess.h"
-#include "Lamp.h"
+#include "records/Logs.h"
 
 #include <QDir>
 #include <QPixmap>

@@ -1,13 +1,11 @@
-#include "frmMain.h"
-
-#include "Variables.h"
-#include "WindowList.h"
-
-#include "TestEnv.h"
+#include "dialogs/WindowList.h"
+#include "monitor/ActivityView.h"
+#include "monitor/frmMain.h"
+#include "records/Variables.h"
+#include "support/TestEnv.h"
 
 #include <QDialog>
 #include <QLabel>
-#include "ActivityView.h"
 #include <QMenuBar>
 #include <QPointer>
 

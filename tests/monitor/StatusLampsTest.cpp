@@ -1,6 +1,5 @@
 #include "AlarmFixture.h"
-
-#include "LossAlarm.h"
+#include "records/LossAlarm.h"
 
 namespace {
 

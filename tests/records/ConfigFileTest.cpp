@@ -1,11 +1,9 @@
-#include "FileAccess.h"
-#include "Variables.h"
-#include "WholeFile.h"
-
 #include "FileTestSupport.h"
+#include "records/ConfigFile.h"
+#include "records/Variables.h"
+#include "records/WholeFile.h"
 
 #include <QDir>
-
 #include <functional>
 
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 // Helpers of the file tests: the hand-made fixtures and the error log.
 
-#include "TestEnv.h"
-#include "WholeFile.h"
+#include "records/WholeFile.h"
+#include "support/TestEnv.h"
 
 #include <QByteArray>
 #include <QDir>

@@ -1,7 +1,6 @@
-#include "FileAccess.h"
-#include "Variables.h"
-
-#include "TestEnv.h"
+#include "records/Logs.h"
+#include "records/Variables.h"
+#include "support/TestEnv.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,5 @@
-#include "LossAlarm.h"
-
-#include "TestEnv.h"
+#include "records/LossAlarm.h"
+#include "support/TestEnv.h"
 
 namespace {
 

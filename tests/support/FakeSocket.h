@@ -1,7 +1,7 @@
 #pragma once
 // A socket that records what the link writes and hands out scripted input.
 
-#include "SocketWrench.h"
+#include "link/SocketWrench.h"
 
 #include <QList>
 

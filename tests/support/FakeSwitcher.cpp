@@ -1,4 +1,4 @@
-#include "FakeSwitcher.h"
+#include "support/FakeSwitcher.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

@@ -10,7 +10,6 @@
 #include <QByteArray>
 #include <QList>
 #include <QObject>
-
 #include <functional>
 
 class QTcpServer;

@@ -8,12 +8,11 @@
 //   quit
 // Outputs, inputs and relays are numbered from 1 here, as on the monitor.
 
-#include "SimulatedSwitcher.h"
+#include "support/SimulatedSwitcher.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QTextStream>
-
 #include <iostream>
 #include <string>
 #include <thread>

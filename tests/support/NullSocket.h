@@ -1,7 +1,7 @@
 #pragma once
 // A switcher socket that takes every write whole and keeps nothing.
 
-#include "SocketWrench.h"
+#include "link/SocketWrench.h"
 
 class NullSocket : public SocketWrench {
 public:

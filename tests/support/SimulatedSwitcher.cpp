@@ -1,4 +1,4 @@
-#include "SimulatedSwitcher.h"
+#include "support/SimulatedSwitcher.h"
 
 using namespace SwitcherFrames;
 

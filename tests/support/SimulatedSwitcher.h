@@ -4,7 +4,7 @@
 // the information requests, takes crosspoint changes and relay commands,
 // and reports silence on an output when told to.
 
-#include "FakeSwitcher.h"
+#include "support/FakeSwitcher.h"
 
 #include <QStringList>
 #include <QVector>

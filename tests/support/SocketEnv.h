@@ -1,8 +1,9 @@
 #pragma once
 // TestEnv with a FakeSocket as the switcher socket.
 
-#include "FakeSocket.h"
-#include "TestEnv.h"
+#include "link/Sending.h"
+#include "support/FakeSocket.h"
+#include "support/TestEnv.h"
 
 class SocketEnv : public TestEnv {
 protected:

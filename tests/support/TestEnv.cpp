@@ -1,9 +1,8 @@
-#include "TestEnv.h"
-
-#include "AppFolder.h"
-#include "Clock.h"
-#include "Modal.h"
-#include "Variables.h"
+#include "dialogs/Modal.h"
+#include "records/AppFolder.h"
+#include "records/Clock.h"
+#include "records/Variables.h"
+#include "support/TestEnv.h"
 
 #include <QDir>
 #include <QFile>

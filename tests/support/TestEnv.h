@@ -2,13 +2,12 @@
 // A clean program state per test: start values, a temporary program
 // folder, the real clock replaced, dialogs and message boxes answered.
 
-#include "MainWindowPort.h"
+#include "records/MainWindowPort.h"
 
 #include <QByteArray>
 #include <QDateTime>
 #include <QStringList>
 #include <QTemporaryDir>
-
 #include <gtest/gtest.h>
 
 // Records every request the lower layers make of the main window.

@@ -1,9 +1,11 @@
 #pragma once
-// Logs, error reporting and the activity list.
+// The activity and error logs, error reporting and the activity list.
 
-#include "Errors.h"
+#include "records/Errors.h"
 
+#include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <QStringListModel>
 
 // One line in Errorlog.txt for the current error (err), at Location.
@@ -27,21 +29,3 @@ QString FileStamp(const QDateTime& t);       // "MMDDYY HHMM"
 bool AppendLines(const QString& path, const QStringList& lines, bool truncate = false);
 // The full path of a file in AppPath.
 QString AppFile(const QString& name);
-
-// The configuration file zalconfig.ini. ReadConfigFile ends, when the file
-// was read or is missing, with the main window's UpdateOutputs.
-bool ReadConfigFile();
-bool WriteConfigFile();
-// True for four dot-separated parts; the normalised address is left in
-// ParsedIPAddress.
-bool ValidateIPAddress(const QString& Text);
-
-// The events file ZALEvents.dat: the schedules of all outputs.
-void ReadEventsFile();
-void WriteEventsFile();
-
-// The shows file ZALShows.dat (shows and silence-monitor pool) and the
-// dated text list of the shows.
-void ReadShowsFile();
-void WriteShowsFile();
-void PrintShowList();
