@@ -1,9 +1,9 @@
 // Output panels of both views and the window's two geometries.
 
+#include "dialogs/Twips.h"
 #include "monitor/ActivityView.h"
 #include "monitor/frmMain.h"
 #include "monitor/Lamp.h"
-#include "monitor/Twips.h"
 #include "records/Variables.h"
 
 #include <QFontInfo>
@@ -141,8 +141,6 @@ void frmMain::UnloadOutputs()
         delete SmallPanels.takeLast().frDisplay; // its number label and lamp with it
     while (LargePanels.size() > keep)
         delete LargePanels.takeLast().frAltDisplay;
-    if (lampRecord_.size() > keep)
-        lampRecord_.resize(keep); // panels made anew start grey
     V.DisplaysLoaded = V.OutputCount;
 }
 

@@ -3,8 +3,8 @@
 #include "link/OutputNames.h"
 #include "monitor/frmMain.h"
 #include "records/Logs.h"
-#include "records/LossAlarm.h"
 #include "records/Variables.h"
+#include "watch/LossAlarm.h"
 
 #include <QCursor>
 #include <QFrame>

@@ -1,11 +1,11 @@
 #include "monitor/frmMain.h"
 
+#include "dialogs/Twips.h"
 #include "dialogs/WindowList.h"
 #include "link/Connection.h"
 #include "link/Sending.h"
 #include "monitor/ActivityView.h"
 #include "monitor/Lamp.h"
-#include "monitor/Twips.h"
 #include "records/AppFolder.h"
 #include "records/Clock.h"
 #include "records/ConfigFile.h"
@@ -13,6 +13,8 @@
 #include "records/Logs.h"
 #include "records/ShowsFile.h"
 #include "records/Variables.h"
+#include "watch/PollTick.h"
+#include "watch/Schedule.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -136,8 +138,9 @@ void frmMain::Form_Load()
     ReadEventsFile();
     ReadShowsFile();
 
-    // 8. The clock.
+    // 8., 9. The clock, then the next event of every output.
     Clock::TakeClock();
+    GetNextEvent(UndefinedChannel);
 
     // 10. Start-up view: the stored view is the one opened; Show Monitor mode
     // keeps the Normal layout and leaves DefaultView as stored.
@@ -167,4 +170,9 @@ void frmMain::closeEvent(QCloseEvent* event)
 {
     Form_Unload();
     event->accept();
+}
+
+void frmMain::tmrPoll_Timer()
+{
+    PollTick();
 }

@@ -104,7 +104,6 @@ private:
     void BuildMenus();
     void BuildPanelTemplates();
     void WireLink();
-    void KeepAlive();
     QWidget* Surface() const;
     void WriteOutputTexts();
     void WritePanelTexts(int i, const QString& tip, const QString& line1, const QString& line2);
@@ -115,10 +114,6 @@ private:
     void PanelMouseUp(qint16 Index, qint16 Button);
     void LabelMouseUp(qint16 Index, qint16 Button);
     void ShowConfigureMenu(qint16 Index);
-    quint32 LampColour(int i) const;
     void SetLamps(int i, quint32 bgr);
-    void LatchAlarm();
-    void ReleaseAlarm();
-    QVector<quint32> lampRecord_; // lamp colour of panels that have no small lamp
     bool unloaded_ = false;
 };

@@ -32,6 +32,9 @@ struct OutputRecord {
     qint16 Active = FlagFalse;
     qint16 NextEvent = 0;
     qint16 EventHold = 0;
+    // The lamp colour the lamp rules last gave, read back by them to know
+    // whether the output was already in alarm.
+    quint32 RuleColour = LampGrey;
 };
 
 struct StudioChannel {

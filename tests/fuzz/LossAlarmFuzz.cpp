@@ -1,7 +1,7 @@
 // The loss-alarm rule over arbitrary counts, destinations and show indexes:
 // it must never read outside the records.
 
-#include "records/LossAlarm.h"
+#include "watch/LossAlarm.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,6 @@
+#include "dialogs/Twips.h"
 #include "monitor/ActivityView.h"
 #include "monitor/Lamp.h"
-#include "monitor/Twips.h"
 #include "PanelFixture.h"
 
 #include <QFrame>

@@ -1,5 +1,5 @@
-#include "records/LossAlarm.h"
 #include "support/TestEnv.h"
+#include "watch/LossAlarm.h"
 
 namespace {
 

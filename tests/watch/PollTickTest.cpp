@@ -1,9 +1,8 @@
 #include "link/Sending.h"
-#include "monitor/frmMain.h"
-#include "monitor/PollTimer.h"
 #include "records/Variables.h"
 #include "support/FakeSocket.h"
 #include "support/TestEnv.h"
+#include "watch/PollTick.h"
 
 namespace {
 
@@ -63,16 +62,13 @@ TEST_F(PollTimer, PendingRequestsEndTheTick)
 
 TEST_F(PollTimer, TickTakesTheClockInWholeSeconds)
 {
-    frmMain w;
-    w.Form_Load();
-    w.tmrPoll.stop();
     SetNow(QDateTime(QDate(2026, 12, 20), QTime(23, 59, 58, 750))); // a Sunday
-    w.tmrPoll_Timer();
+    PollTick();
     EXPECT_EQ(V.CurrentTime, QTime(23, 59, 58));
     EXPECT_EQ(V.Today, 6);
     EXPECT_EQ(V.PollTick, 1);
     for (int tick = 2; tick <= 5; ++tick)
-        w.tmrPoll_Timer();
+        PollTick();
     EXPECT_EQ(V.PollTick, 0); // back to 0 after the fifth
 }
 

@@ -20,3 +20,18 @@ bool OutputInAlarm(const OutputRecord& Output);
 // not cancelled) is in alarm. A show index beyond its table is logged at
 // Location and counts as no alarm.
 bool AnythingInAlarm(const QString& Location);
+
+// RelayStates index of the alarm relay, -1 for none. A number beyond the
+// relay table counts as none and is logged at Location.
+int AlarmRelayIndex(const QString& Location);
+
+// Latches the alarm relay unless the switcher reports it latched, with
+// "Loss Alarm Report On".
+void LatchAlarmRelay(const QString& Location);
+// Releases the alarm relay when nothing is left in alarm and the switcher
+// reports it latched, with "Loss Alarm Report Off".
+void ReleaseAlarmRelay(const QString& Location);
+
+// The operator's "Cancel": releases the relay whatever is reported and
+// cancels the alarm of every on-air show whose downlink is silent.
+void CancelLossAlarm();

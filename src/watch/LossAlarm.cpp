@@ -1,0 +1,97 @@
+#include "watch/LossAlarm.h"
+
+#include "link/Crosspoints.h"
+#include "records/Logs.h"
+
+namespace {
+
+// -1 when the position or the show it names lies beyond its table.
+int ShowInAlarm(int position)
+{
+    const qint16 s = InRange(V.ActiveShows, position) ? V.ActiveShows[position] : qint16(-1);
+    if (!InRange(V.Shows, s))
+        return -1;
+    const ShowRecord& show = V.Shows[s];
+    return show.DownlinkAlarm == 1 && show.AlarmCancelled == FlagFalse ? 1 : 0;
+}
+
+} // namespace
+
+bool OutputInAlarm(const OutputRecord& Output)
+{
+    if (Output.Dest < 1 || Output.Dest > V.SwitcherOutputCount || !InRange(V.OutputSilence, Output.Dest - 1))
+        return false;
+    const OutputSilenceRecord& s = V.OutputSilence[Output.Dest - 1];
+    return s.DetectFlags != 0 && s.SilenceState == 1 && Output.AlarmState == AlarmStateNormal
+        && Monitored(Output);
+}
+
+bool AnythingInAlarm(const QString& Location)
+{
+    const int outputs = qMin<int>(V.OutputCount, int(V.Outputs.size()));
+    for (int j = 0; j < outputs; ++j) {
+        if (OutputInAlarm(V.Outputs[j]))
+            return true;
+    }
+    int firstBad = -1;
+    for (int p = 0; p < V.ActiveShowCount; ++p) {
+        const int inAlarm = ShowInAlarm(p);
+        if (inAlarm == 1)
+            return true;
+        if (inAlarm < 0 && firstBad < 0)
+            firstBad = p;
+    }
+    if (firstBad >= 0)
+        ReportError(Location, QStringLiteral("Alarm Error"),
+            MakeError(ErrBadIndex, QStringLiteral("on-air show at position %1").arg(firstBad)));
+    return false;
+}
+
+int AlarmRelayIndex(const QString& Location)
+{
+    if (V.AlarmRelay == UndefinedChannel)
+        return -1;
+    if (V.AlarmRelay >= 1 && InRange(V.RelayStates, V.AlarmRelay - 1))
+        return V.AlarmRelay - 1;
+    ReportError(Location, QStringLiteral("Status Error"),
+        MakeError(ErrBadIndex, QStringLiteral("alarm relay %1").arg(V.AlarmRelay)));
+    return -1;
+}
+
+void LatchAlarmRelay(const QString& Location)
+{
+    const int r = AlarmRelayIndex(Location);
+    if (r < 0 || V.RelayStates[r] == 1)
+        return;
+    SendCrosspoint(V.AlarmRelay, 1, LevelLatchRelay);
+    DisplayMessage(QStringLiteral("Loss Alarm Report On"));
+}
+
+void ReleaseAlarmRelay(const QString& Location)
+{
+    if (AnythingInAlarm(Location))
+        return;
+    const int r = AlarmRelayIndex(Location);
+    if (r < 0 || V.RelayStates[r] != 1)
+        return;
+    SendCrosspoint(V.AlarmRelay, 1, LevelReleaseRelay);
+    DisplayMessage(QStringLiteral("Loss Alarm Report Off"));
+}
+
+void CancelLossAlarm()
+{
+    if (V.AlarmRelay == UndefinedChannel)
+        return;
+    SendCrosspoint(V.AlarmRelay, 1, LevelReleaseRelay);
+    DisplayMessage(QStringLiteral("Loss Alarm Report Canceled"));
+    for (int k = 0; k < V.ActiveShowCount; ++k) {
+        const qint16 s = InRange(V.ActiveShows, k) ? V.ActiveShows[k] : qint16(-1);
+        if (!InRange(V.Shows, s)) {
+            ReportError(QStringLiteral("Error Canceling Alarm"), QStringLiteral("Alarm Error"),
+                MakeError(ErrBadIndex, QStringLiteral("on-air show %1 at position %2").arg(s).arg(k)));
+            continue;
+        }
+        if (V.Shows[s].DownlinkAlarm == 1)
+            V.Shows[s].AlarmCancelled = FlagTrue;
+    }
+}
