@@ -10,7 +10,6 @@
 #include "support/TestEnv.h"
 
 #include <QStringList>
-#include <ostream>
 
 class HandlerEnv : public SocketEnv {
 protected:
@@ -66,10 +65,4 @@ inline OutputRecord Panel(
     o.Label = label;
     o.Active = FlagTrue;
     return o;
-}
-
-// Readable texts in failure messages.
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
 }

@@ -8,6 +8,7 @@
 #include "PanelFixture.h"
 #include "records/Logs.h"
 #include "support/FakeSocket.h"
+#include "support/WindowProbe.h"
 
 #include <QStringList>
 
@@ -59,8 +60,8 @@ protected:
         return out;
     }
     QByteArray ErrorLog() const { return ReadFile(QStringLiteral("Errorlog.txt")); }
-    quint32 Small(int k) const { return w->SmallPanels[k].shStatus->FillColor(); }
-    quint32 Large(int k) const { return w->LargePanels[k].shAltStatus->FillColor(); }
+    quint32 Small(int k) const { return SmallPanelOf(w, k).shStatus->FillColor(); }
+    quint32 Large(int k) const { return LargePanelOf(w, k).shAltStatus->FillColor(); }
 
     FakeSocket socket;
 };

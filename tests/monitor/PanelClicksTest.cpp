@@ -1,4 +1,5 @@
 #include "AlarmFixture.h"
+#include "support/WindowProbe.h"
 
 #include <QAction>
 #include <QApplication>
@@ -38,12 +39,12 @@ protected:
     }
     QWidget* Frame(bool large) const
     {
-        return large ? static_cast<QWidget*>(w->LargePanels[4].frAltDisplay) : w->SmallPanels[4].frDisplay;
+        return large ? static_cast<QWidget*>(LargePanelOf(w, 4).frAltDisplay) : SmallPanelOf(w, 4).frDisplay;
     }
     QList<QWidget*> Labels() const
     {
-        return { w->SmallPanels[4].lblChanNumber, w->LargePanels[4].lblAltNum,
-            w->LargePanels[4].lblAltChanLabel, w->LargePanels[4].lblAltChanNumber };
+        return { SmallPanelOf(w, 4).lblChanNumber, LargePanelOf(w, 4).lblAltNum,
+            LargePanelOf(w, 4).lblAltChanLabel, LargePanelOf(w, 4).lblAltChanNumber };
     }
 
     QStringList popups;
@@ -132,7 +133,7 @@ TEST_F(Clicks, AClickOnTheLampIsAClickOnItsPanel)
 {
     for (const bool large : { false, true }) {
         QWidget* lamp
-            = large ? static_cast<QWidget*>(w->LargePanels[4].shAltStatus) : w->SmallPanels[4].shStatus;
+            = large ? static_cast<QWidget*>(LargePanelOf(w, 4).shAltStatus) : SmallPanelOf(w, 4).shStatus;
         EXPECT_EQ(Frame(large)->childAt(lamp->geometry().center()), nullptr) << large;
     }
 }
@@ -160,12 +161,12 @@ TEST_F(Clicks, RightClickOpensTheConfigureMenu)
 
 TEST_F(Clicks, MenuEntries)
 {
-    const QList<QAction*> entries = w->mnuPopup->actions();
+    const QList<QAction*> entries = Control<QMenu>(w, "mnuPopup")->actions();
     ASSERT_EQ(entries.size(), 3);
-    EXPECT_EQ(entries[0], w->mnuEnable);
+    EXPECT_EQ(entries[0], Control<QAction>(w, "mnuEnable"));
     EXPECT_EQ(entries[1]->text(), QStringLiteral("Configure Schedule"));
     EXPECT_EQ(entries[2]->text(), QStringLiteral("Configure Silence Detect"));
-    EXPECT_EQ(w->mnuPopup->title(), QStringLiteral("Configure"));
+    EXPECT_EQ(Control<QMenu>(w, "mnuPopup")->title(), QStringLiteral("Configure"));
 }
 
 TEST_F(Clicks, OtherButtonsDoNothing)
@@ -245,7 +246,7 @@ TEST_F(Clicks, CancelButton)
         V.Shows[3].DownlinkAlarm = 1; // not on air
         V.ActiveShows = { 1, 2 };
         V.ActiveShowCount = 2;
-        w->cmdCancel->click();
+        Control<QPushButton>(w, "cmdCancel")->click();
         EXPECT_EQ(socket.written, c.sent) << c.relay;
         EXPECT_EQ(Messages(), c.lines) << c.relay;
         const qint16 cancelled = c.relay == UndefinedChannel ? FlagFalse : FlagTrue;
@@ -274,11 +275,11 @@ TEST_F(Clicks, PanelsBeyondTheSmallOnesStillAnswer)
     Report(131, 1);
     RelayLatched(true);
     Forget();
-    Release(w->LargePanels[130].frAltDisplay, Qt::LeftButton);
+    Release(LargePanelOf(w, 130).frAltDisplay, Qt::LeftButton);
     EXPECT_EQ(V.Outputs[130].AlarmState, AlarmStateCancelled);
     EXPECT_EQ(Large(130), LampYellow);
     EXPECT_EQ(socket.written, ReleaseRelay2);
-    Release(w->LargePanels[131].lblAltChanLabel, Qt::RightButton);
+    Release(LargePanelOf(w, 131).lblAltChanLabel, Qt::RightButton);
     EXPECT_EQ(V.SelectedOutput, 131);
 }
 

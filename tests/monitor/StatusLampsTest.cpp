@@ -1,4 +1,5 @@
 #include "AlarmFixture.h"
+#include "support/WindowProbe.h"
 #include "watch/LossAlarm.h"
 
 namespace {
@@ -158,9 +159,9 @@ TEST_F(Lamps, OutputsWithoutASmallLamp)
 TEST_F(Lamps, AlarmLampShowsTheRelay)
 {
     MainWindow().SetAlarmLamp(Red); // as the relay report asks for it
-    EXPECT_EQ(w->shAlarm->FillColor(), Red);
+    EXPECT_EQ(Control<Lamp>(w, "shAlarm")->FillColor(), Red);
     MainWindow().SetAlarmLamp(Grey);
-    EXPECT_EQ(w->shAlarm->FillColor(), Grey);
+    EXPECT_EQ(Control<Lamp>(w, "shAlarm")->FillColor(), Grey);
 }
 
 } // namespace

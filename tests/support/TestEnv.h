@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <ostream>
 
 // Records every request the lower layers make of the main window.
 class RecorderWindow : public MainWindowPort {
@@ -50,3 +51,9 @@ protected:
 };
 
 QByteArray Hex(const char* hex);  // "F4 00 7F" -> bytes
+
+// Texts in test messages as text, not as bytes.
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
