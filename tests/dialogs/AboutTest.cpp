@@ -1,9 +1,9 @@
 // The information box: its texts before and on each showing, the trace line
 // of every showing, OK, its owner and the window list, and a picture of it.
 
+#include "dialogs/frmAbout.h"
 #include "dialogs/Modal.h"
 #include "dialogs/WindowList.h"
-#include "dialogs/frmAbout.h"
 #include "records/Variables.h"
 #include "support/TestEnv.h"
 

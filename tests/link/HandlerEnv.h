@@ -42,17 +42,7 @@ protected:
         return f;
     }
 
-    // The activity rows written, without their time stamp.
-    static QStringList Lines()
-    {
-        const QString stamp = ActivityStamp(Clock::Now()) + QStringLiteral(" - ");
-        QStringList out;
-        for (const QString& row : ActivityRows().stringList())
-            out << (row.startsWith(stamp) ? row.mid(stamp.size()) : row);
-        return out;
-    }
 
-    QByteArray ErrorLog() const { return ReadFile(QStringLiteral("Errorlog.txt")); }
 
 };
 

@@ -8,7 +8,6 @@ namespace {
 
 class Labels : public PanelFixture {
 protected:
-    QByteArray ErrorLog() const { return ReadFile(QStringLiteral("Errorlog.txt")); }
 };
 
 void Route(int dest, qint16 source)

@@ -62,12 +62,12 @@ TEST_F(Clicks, LeftClickOnAPanelCancelsItsAlarm)
         EXPECT_EQ(V.Outputs[4].AlarmState, AlarmStateCancelled) << large;
         EXPECT_EQ(Small(4), LampYellow) << large;
         EXPECT_EQ(Large(4), LampYellow) << large;
-        EXPECT_EQ(Messages(), (QStringList { CanceledLine, QStringLiteral("Loss Alarm Report Off") }))
+        EXPECT_EQ(ActivityLines(), (QStringList { CanceledLine, QStringLiteral("Loss Alarm Report Off") }))
             << large;
         EXPECT_EQ(socket.written, ReleaseRelay2) << large;
         Forget();
         Release(Frame(large), Qt::LeftButton); // a second click does nothing
-        EXPECT_TRUE(Messages().isEmpty()) << large;
+        EXPECT_TRUE(ActivityLines().isEmpty()) << large;
         EXPECT_TRUE(socket.written.isEmpty()) << large;
         Report(5, 0); // as the switcher's new state clears the mark
         V.Outputs[4].AlarmState = AlarmStateNormal;
@@ -80,7 +80,7 @@ TEST_F(Clicks, CancelKeepsTheRelayWhileAnotherOutputIsSilent)
     SilentOutputFive();
     Release(Frame(false), Qt::LeftButton);
     EXPECT_EQ(Small(4), LampYellow);
-    EXPECT_EQ(Messages(), QStringList { CanceledLine });
+    EXPECT_EQ(ActivityLines(), QStringList { CanceledLine });
     EXPECT_TRUE(socket.written.isEmpty());
 }
 
@@ -89,7 +89,7 @@ TEST_F(Clicks, LeftClickOnAnotherColourStillMarksIt)
     Release(Frame(false), Qt::LeftButton);
     EXPECT_EQ(V.Outputs[4].AlarmState, AlarmStateCancelled);
     EXPECT_EQ(Small(4), LampGreen);
-    EXPECT_EQ(Messages(), QStringList { CanceledLine });
+    EXPECT_EQ(ActivityLines(), QStringList { CanceledLine });
 }
 
 TEST_F(Clicks, LeftClickThatDoesNothing)
@@ -111,7 +111,7 @@ TEST_F(Clicks, LeftClickThatDoesNothing)
         Release(Frame(false), Qt::LeftButton);
         Release(Frame(true), Qt::LeftButton);
         EXPECT_EQ(V.Outputs[4].AlarmState, AlarmStateNormal) << c.what;
-        EXPECT_TRUE(Messages().isEmpty()) << c.what;
+        EXPECT_TRUE(ActivityLines().isEmpty()) << c.what;
         EXPECT_TRUE(socket.written.isEmpty()) << c.what;
         V.Outputs[4].Dest = 5;
         V.Outputs[4].Active = FlagTrue;
@@ -125,7 +125,7 @@ TEST_F(Clicks, LeftClickOnALabelDoesNothing)
         Release(label, Qt::LeftButton);
         EXPECT_EQ(V.Outputs[4].AlarmState, AlarmStateNormal) << label->objectName().toStdString();
     }
-    EXPECT_TRUE(Messages().isEmpty());
+    EXPECT_TRUE(ActivityLines().isEmpty());
     EXPECT_TRUE(popups.isEmpty());
 }
 
@@ -186,7 +186,7 @@ TEST_F(Clicks, DisableAndEnableFromThePopup)
     EXPECT_EQ(V.Outputs[4].Active, FlagFalse);
     EXPECT_EQ(Small(4), LampGrey);
     EXPECT_EQ(Large(4), LampGrey);
-    EXPECT_EQ(Messages(),
+    EXPECT_EQ(ActivityLines(),
         (QStringList { QStringLiteral("Studio 5 [0005] Monitoring disabled - User"),
             QStringLiteral("Loss Alarm Report Off") }));
     EXPECT_EQ(socket.written, ReleaseRelay2);
@@ -196,7 +196,7 @@ TEST_F(Clicks, DisableAndEnableFromThePopup)
     EXPECT_EQ(popups.last(), QStringLiteral("Configure|Enable"));
     EXPECT_EQ(V.Outputs[4].Active, FlagTrue);
     EXPECT_EQ(Small(4), LampRed); // follows the reported state at once
-    EXPECT_EQ(Messages(),
+    EXPECT_EQ(ActivityLines(),
         (QStringList { QStringLiteral("Studio 5 [0005] Monitoring enabled - User"),
             QStringLiteral("Loss Alarm Report On") }));
     EXPECT_EQ(socket.written, LatchRelay2);
@@ -218,7 +218,7 @@ TEST_F(Clicks, EnableDoesNothingWithoutADestinationOrOutput)
         w->mnuEnable_Click();
     }
     EXPECT_EQ(V.Outputs[4].Active, FlagTrue);
-    EXPECT_TRUE(Messages().isEmpty());
+    EXPECT_TRUE(ActivityLines().isEmpty());
 }
 
 TEST_F(Clicks, CancelButton)
@@ -248,7 +248,7 @@ TEST_F(Clicks, CancelButton)
         V.ActiveShowCount = 2;
         Control<QPushButton>(w, "cmdCancel")->click();
         EXPECT_EQ(socket.written, c.sent) << c.relay;
-        EXPECT_EQ(Messages(), c.lines) << c.relay;
+        EXPECT_EQ(ActivityLines(), c.lines) << c.relay;
         const qint16 cancelled = c.relay == UndefinedChannel ? FlagFalse : FlagTrue;
         EXPECT_EQ(V.Shows[1].AlarmCancelled, cancelled) << c.relay;
         EXPECT_EQ(V.Shows[2].AlarmCancelled, FlagFalse) << c.relay;

@@ -48,7 +48,7 @@ TEST_F(Lamps, LatchOnceThenReleaseWithTheLastAlarm)
     SetDetectedOutputs(3);
     Report(2, 1);
     EXPECT_EQ(socket.written, LatchRelay2);
-    EXPECT_EQ(Messages(), QStringList { QStringLiteral("Loss Alarm Report On") });
+    EXPECT_EQ(ActivityLines(), QStringList { QStringLiteral("Loss Alarm Report On") });
     RelayLatched(true); // as the switcher reports it
     Report(3, 1);
     Report(2, 1);
@@ -58,7 +58,7 @@ TEST_F(Lamps, LatchOnceThenReleaseWithTheLastAlarm)
     EXPECT_EQ(socket.written, LatchRelay2); // output 3 is still silent
     Report(3, 0);
     EXPECT_EQ(socket.written, LatchRelay2 + ReleaseRelay2);
-    EXPECT_EQ(Messages(),
+    EXPECT_EQ(ActivityLines(),
         (QStringList { QStringLiteral("Loss Alarm Report On"), QStringLiteral("Loss Alarm Report Off") }));
     EXPECT_TRUE(ReadFile(QStringLiteral("EventLog.txt")).contains("Loss Alarm Report Off"));
 }
@@ -86,7 +86,7 @@ TEST_F(Lamps, NoRelayConfigured)
     RelayLatched(true);
     Report(1, 0);
     EXPECT_TRUE(socket.written.isEmpty());
-    EXPECT_TRUE(Messages().isEmpty());
+    EXPECT_TRUE(ActivityLines().isEmpty());
     EXPECT_TRUE(ErrorLog().isEmpty());
 }
 

@@ -1,9 +1,9 @@
-#include "support/TestEnv.h"
-
 #include "dialogs/Modal.h"
 #include "records/AppFolder.h"
 #include "records/Clock.h"
+#include "records/Logs.h"
 #include "records/Variables.h"
+#include "support/TestEnv.h"
 
 #include <QDir>
 #include <QFile>
@@ -128,6 +128,14 @@ void BoxScript::Finish()
     for (const Expected& e : expected_)
         ADD_FAILURE() << "Expected message box not shown: \"" << e.title.toStdString() << "\"";
     expected_.clear();
+}
+
+QStringList TestEnv::ActivityLines()
+{
+    QStringList out;
+    for (const QString& row : ActivityRows().stringList())
+        out << row.section(QStringLiteral(" - "), 2);
+    return out;
 }
 
 QByteArray Hex(const char* hex)

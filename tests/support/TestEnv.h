@@ -99,6 +99,10 @@ protected:
     QByteArray ReadFile(const QString& name) const;
     void WriteFile(const QString& name, const QByteArray& bytes) const;
     void SetNow(const QDateTime& t);
+    QByteArray ErrorLog() const { return ReadFile(QStringLiteral("Errorlog.txt")); }
+    QByteArray EventLog() const { return ReadFile(QStringLiteral("EventLog.txt")); }
+    // The activity rows written, without their time stamps.
+    static QStringList ActivityLines();
     // A zalconfig.ini naming this server and one output per entry of dests.
     void WriteConfig(quint16 port, const QList<int>& dests = { 1 }, int alarmRelay = 16383) const;
 
