@@ -19,26 +19,38 @@ QByteArray Shipped(const char* name)
 
 using ExampleFiles = TestEnv;
 
-TEST_F(ExampleFiles, ConfigurationIsReadWholeAndWrittenBackTheSame)
+TEST_F(ExampleFiles, ConfigurationsAreReadWholeAndWrittenBackTheSame)
 {
-    const QByteArray shipped = Shipped("zalconfig.ini");
-    ASSERT_FALSE(shipped.isEmpty());
-    WriteFile(QStringLiteral("zalconfig.ini"), shipped);
-    ASSERT_TRUE(ReadConfigFile());
-    EXPECT_EQ(V.ServerIP, QStringLiteral("127.0.0.1"));
-    EXPECT_EQ(V.ServerPort, 1250);
-    EXPECT_EQ(V.AlarmRelay, 1);
-    EXPECT_EQ(V.MaxDisplay, 100);
-    EXPECT_EQ(V.ProgramMode, ProgramModeOutput);
-    ASSERT_EQ(V.OutputCount, 32);
-    for (int k = 0; k < 32; ++k) {
-        EXPECT_EQ(V.Outputs[k].Dest, k + 1) << k;
-        EXPECT_EQ(V.Outputs[k].Active, FlagTrue) << k;
-        EXPECT_EQ(V.Outputs[k].DisplayOptions, 0) << k;
-        EXPECT_EQ(V.Outputs[k].Label, QStringLiteral("None")) << k;
+    const struct {
+        const char* file;
+        int outputs;
+        qint16 mode;
+    } cases[] = {
+        {"zalconfig.ini", 32, ProgramModeOutput},
+        {"show/zalconfig.ini", 4, ProgramModeShow},
+    };
+    for (const auto& c : cases) {
+        ResetVariables();
+        V.AppPath = Folder();
+        const QByteArray shipped = Shipped(c.file);
+        ASSERT_FALSE(shipped.isEmpty()) << c.file;
+        WriteFile(QStringLiteral("zalconfig.ini"), shipped);
+        ASSERT_TRUE(ReadConfigFile()) << c.file;
+        EXPECT_EQ(V.ServerIP, QStringLiteral("127.0.0.1")) << c.file;
+        EXPECT_EQ(V.ServerPort, 1250) << c.file;
+        EXPECT_EQ(V.AlarmRelay, 1) << c.file;
+        EXPECT_EQ(V.MaxDisplay, 100) << c.file;
+        EXPECT_EQ(V.ProgramMode, c.mode) << c.file;
+        ASSERT_EQ(V.OutputCount, c.outputs) << c.file;
+        for (int k = 0; k < c.outputs; ++k) {
+            EXPECT_EQ(V.Outputs[k].Dest, k + 1) << c.file << k;
+            EXPECT_EQ(V.Outputs[k].Active, FlagTrue) << c.file << k;
+            EXPECT_EQ(V.Outputs[k].DisplayOptions, 0) << c.file << k;
+            EXPECT_EQ(V.Outputs[k].Label, QStringLiteral("None")) << c.file << k;
+        }
+        ASSERT_TRUE(WriteConfigFile()) << c.file;
+        EXPECT_EQ(ReadFile(QStringLiteral("zalconfig.ini")), shipped) << c.file;
     }
-    ASSERT_TRUE(WriteConfigFile());
-    EXPECT_EQ(ReadFile(QStringLiteral("zalconfig.ini")), shipped);
     EXPECT_TRUE(ReadFile(QStringLiteral("Errorlog.txt")).isEmpty());
 }
 
