@@ -9,6 +9,7 @@ cmake --build build/try --target quellmark fake-switcher
 cat <<'TEXT'
 
 Built build/try/src/quellmark and build/try/tests/fake-switcher.
-In one terminal:   build/try/tests/fake-switcher
-In another:        cp tests/support/example/zalconfig.ini build/try/src/ && build/try/src/quellmark
+Terminal 1:  build/try/tests/fake-switcher
+Terminal 2:  cp tests/support/example/zalconfig.ini build/try/src/
+             build/try/src/quellmark
 TEXT
