@@ -76,8 +76,8 @@ struct ShowRecord {
     quint8 WasActive = 0;
     quint8 DownlinkAlarm = 0;
     qint16 AlarmCancelled = FlagFalse;
-    // Kinds of unreadable field already written to the error log (bits of
-    // watch/ShowFaults.h), so a bad record is reported once, not per tick.
+    // Kinds of unreadable field already written to the error log, so that
+    // a bad record is reported once, not on every tick.
     quint8 FaultsReported = 0;
 };
 

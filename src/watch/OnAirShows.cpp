@@ -69,14 +69,14 @@ void ActOnTransitions(int n)
         ShowRecord& s = V.Shows[i];
         if (s.WasActive != s.Active && s.Active != 1) {
             FreeSilenceOuts(i);
-            V.Shows[i].AlarmCancelled = FlagFalse;
+            s.AlarmCancelled = FlagFalse;
         }
     }
     for (qint16 i = 0; i < n; ++i) {
         ShowRecord& s = V.Shows[i];
         if (s.WasActive != s.Active && s.Active == 1) {
             CreateSilenceMonitors(i);
-            V.Shows[i].AlarmCancelled = FlagFalse;
+            s.AlarmCancelled = FlagFalse;
         }
     }
 }

@@ -2,12 +2,29 @@
 
 #include "records/Logs.h"
 
+namespace {
+
+// Two digits at i, or -1.
+int TwoDigits(const QString& Text, int i)
+{
+    const char16_t a = Text[i].unicode(), b = Text[i + 1].unicode();
+    if (a < u'0' || a > u'9' || b < u'0' || b > u'9')
+        return -1;
+    return (a - u'0') * 10 + (b - u'0');
+}
+
+} // namespace
+
+// By hand: the poll tick reads every show's times, and QTime::fromString
+// costs microseconds a call.
 std::optional<QTime> ShowTime(const QString& Text)
 {
-    const QTime t = QTime::fromString(Text, QStringLiteral("HH:mm:ss"));
-    if (!t.isValid())
+    if (Text.size() != 8 || Text[2] != u':' || Text[5] != u':')
         return std::nullopt;
-    return t;
+    const int h = TwoDigits(Text, 0), m = TwoDigits(Text, 3), s = TwoDigits(Text, 6);
+    if (h < 0 || h > 23 || m < 0 || m > 59 || s < 0 || s > 59)
+        return std::nullopt;
+    return QTime(h, m, s);
 }
 
 std::optional<std::array<int, 3>> ShowDate(const QString& Text)

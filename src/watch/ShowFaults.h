@@ -10,7 +10,9 @@
 #include <array>
 #include <optional>
 
-// Kinds of fault, bits of ShowRecord::FaultsReported.
+// Kinds of fault, bits of ShowRecord::FaultsReported. The show editor's OK
+// sets FaultsReported to 0 in the records it commits, so that a record
+// still bad is reported again.
 enum ShowFault : quint8 {
     FaultTimes = 1,          // start or end time is not a time of day
     FaultDates = 2,          // a date holds no number at one of its positions

@@ -1,5 +1,6 @@
 #include "records/Logs.h"
 #include "watch/OnAirShows.h"
+#include "watch/ShowFaults.h"
 #include "watch/ShowsEnv.h"
 
 namespace {
@@ -11,6 +12,21 @@ protected:
     // A show that needs no pool output, so only the on-air decision shows.
     static ShowRecord Plain(const QString& title) { return Show(title, UndefinedChannel); }
 };
+
+TEST_F(OnAirShows, TimeTexts)
+{
+    struct Case {
+        const char* text;
+        QTime time; // invalid: not a time of day
+    };
+    const Case table[] = {
+        { "00:00:00", QTime(0, 0, 0) }, { "23:59:59", QTime(23, 59, 59) }, { "08:05:09", QTime(8, 5, 9) },
+        { "24:00:00", {} }, { "23:60:00", {} }, { "23:59:60", {} }, { "8:00:00", {} }, { "08:00:00 ", {} },
+        { " 8:00:00", {} }, { "08-00-00", {} }, { "0a:00:00", {} }, { "", {} },
+    };
+    for (const Case& c : table)
+        EXPECT_EQ(ShowTime(QString::fromLatin1(c.text)).value_or(QTime()), c.time) << c.text;
+}
 
 TEST_F(OnAirShows, DecisionTable)
 {
