@@ -6,8 +6,12 @@
 #include "watch/ShowFaults.h"
 #include "watch/SilenceMonitors.h"
 
+#include <QDate>
+#include <QTime>
 #include <QVector>
+#include <array>
 #include <exception>
+#include <optional>
 
 namespace {
 

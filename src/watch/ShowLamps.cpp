@@ -6,7 +6,9 @@
 #include "watch/ShowFaults.h"
 #include "watch/SilenceMonitors.h"
 
+#include <QTime>
 #include <exception>
+#include <optional>
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "watch/ShowLamps.h"
 
 #include <exception>
+#include <optional>
 #include <utility>
 
 namespace {
