@@ -7,8 +7,12 @@
 #include "link/SocketWrench.h"
 #include "records/Clock.h"
 #include "records/Logs.h"
+#include "records/MainWindowPort.h"
 #include "records/Variables.h"
+#include "watch/OnAirShows.h"
 #include "watch/Schedule.h"
+#include "watch/ShowAlarm.h"
+#include "watch/ShowLamps.h"
 
 #include <exception>
 
@@ -111,6 +115,13 @@ bool ResendPendingRequests()
 
 void MonitorShows()
 {
+    GetActiveShows();
+    const int n = qMin<int>(V.ActiveShowCount, int(V.ActiveShows.size()));
+    for (int p = 0; p < n; ++p)
+        UpdateShowSilenceDisplay(V.ActiveShows[p]);
+    if (V.ShowSilenceStatusOpen != FlagFalse)
+        MainWindow().RefreshShowSilenceStatus();
+    CheckSilenceAlarm();
 }
 
 void PollTick()

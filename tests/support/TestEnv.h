@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QList>
+#include <QMap>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -29,9 +30,16 @@ public:
         linkStatus = text;
         calls << QStringLiteral("SetLinkStatus");
     }
+    void SetShowLamp(qint16 panel, quint32 bgr) override
+    {
+        showLamps[panel] = bgr;
+        calls << QStringLiteral("SetShowLamp");
+    }
+    void RefreshShowSilenceStatus() override { calls << QStringLiteral("RefreshShowSilenceStatus"); }
     QStringList calls;
     quint32 alarmLamp = 0;
     QString linkStatus;
+    QMap<qint16, quint32> showLamps;   // last fill of each show panel's lamp
 };
 
 // What a test saw of one modal showing.
