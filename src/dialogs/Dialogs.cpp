@@ -6,8 +6,8 @@
 #include "dialogs/frmAbout.h"
 
 #include <QDialog>
+#include <QHash>
 #include <QPointer>
-#include <array>
 #include <utility>
 
 namespace {
@@ -25,26 +25,24 @@ QDialog* MakeDialog(Dialogs::Kind kind, QWidget* owner)
     return nullptr;
 }
 
-constexpr std::size_t KindCount = std::size_t(Dialogs::Kind::About) + 1;
-
 Dialogs::Maker& maker()
 {
     static Dialogs::Maker m = MakeDialog;
     return m;
 }
 
-std::array<QPointer<QDialog>, KindCount>& kept()
+// The one dialog of each kind made so far.
+QHash<Dialogs::Kind, QPointer<QDialog>>& kept()
 {
-    static std::array<QPointer<QDialog>, KindCount> k;
+    static QHash<Dialogs::Kind, QPointer<QDialog>> k;
     return k;
 }
 
 void forgetAll()
 {
-    for (QPointer<QDialog>& d : kept()) {
+    for (const QPointer<QDialog>& d : std::as_const(kept()))
         delete d.data();
-        d.clear();
-    }
+    kept().clear();
 }
 
 } // namespace
@@ -53,7 +51,7 @@ namespace Dialogs {
 
 QDialog* Get(Kind kind, QWidget* owner)
 {
-    QPointer<QDialog>& dialog = kept()[std::size_t(kind)];
+    QPointer<QDialog>& dialog = kept()[kind];
     if (!dialog) {
         dialog = maker()(kind, owner);
         if (!dialog)
