@@ -2,11 +2,10 @@
 // Modal dialogs and message boxes go through here, so tests can answer
 // them without a real modal loop.
 //
-// An opener builds its dialog (with its owner, or none), calls the dialog's
-// prepare step when it has one, then shows it with Exec:
-//     frmSilenceDetect dialog;
-//     dialog.UpdateSilenceDetectConfig(dest - 1);
-//     Modal::Exec(dialog);
+// An opener gets its dialog, loaded, from Dialogs::Get (dialogs/Dialogs.h),
+// calls the dialog's prepare step when it has one, then shows it with Exec:
+//     if (QDialog* dialog = Dialogs::PrepareSilenceDetect(dest - 1))
+//         Modal::Exec(*dialog);
 // Exec runs the dialog's activation step on every showing, also when a
 // test answers the dialog in place of the operator.
 
@@ -16,6 +15,14 @@
 #include <functional>
 
 namespace Modal {
+
+// A dialog that builds its controls from the shared state on each opening;
+// its own variables keep their values from the opening before.
+class Loaded {
+public:
+    virtual ~Loaded() = default;
+    virtual void Form_Load() = 0;
+};
 
 // A dialog that refreshes itself each time it is shown.
 class Activated {

@@ -6,6 +6,7 @@
 #include "link/Decoder.h"
 #include "link/Sending.h"
 #include "monitor/ActivityView.h"
+#include "monitor/DialogOpeners.h"
 #include "monitor/Lamp.h"
 #include "monitor/OutputLabels.h"
 #include "monitor/OutputPanels.h"
@@ -124,12 +125,22 @@ void frmMain::BuildForm()
 
 void frmMain::BuildMenus()
 {
+    const auto entry = [this](QMenu* menu, const char* name, const QString& caption, void (frmMain::*click)()) {
+        QAction* a = menu->addAction(caption, this, [this, click] { (this->*click)(); });
+        a->setObjectName(QString::fromLatin1(name));
+        return a;
+    };
     mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    mnuToggle = mnuFile->addAction(QStringLiteral("Toggle &View"), this, [this] { mnuToggle_Click(); });
-    mnuToggle->setObjectName(QStringLiteral("mnuToggle"));
-    mnuExit = mnuFile->addAction(QStringLiteral("E&xit"), this, [this] { mnuExit_Click(); });
-    mnuExit->setObjectName(QStringLiteral("mnuExit"));
+    mnuSetup = entry(mnuFile, "mnuSetup", QStringLiteral("Set&up"), &frmMain::mnuSetup_Click);
+    mnuShowSetup = entry(mnuFile, "mnuShowSetup", QStringLiteral("Sho&w Setup"), &frmMain::mnuShowSetup_Click);
+    mnuPrintShows = entry(mnuFile, "mnuPrintShows", QStringLiteral("&Print Show List to Text File"),
+        &frmMain::mnuPrintShows_Click);
+    mnuToggle = entry(mnuFile, "mnuToggle", QStringLiteral("Toggle &View"), &frmMain::mnuToggle_Click);
+    mnuExit = entry(mnuFile, "mnuExit", QStringLiteral("E&xit"), &frmMain::mnuExit_Click);
+    mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
+    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
+    mnuAbout = entry(mnuHelp, "mnuAbout", QStringLiteral("A&bout"), &frmMain::mnuAbout_Click);
 }
 
 void frmMain::BuildPanelMenu()
@@ -138,10 +149,41 @@ void frmMain::BuildPanelMenu()
     mnuPopup->setObjectName(QStringLiteral("mnuPopup"));
     mnuEnable = mnuPopup->addAction(QStringLiteral("Disable"), this, [this] { mnuEnable_Click(); });
     mnuEnable->setObjectName(QStringLiteral("mnuEnable"));
-    mnuSchedule = mnuPopup->addAction(QStringLiteral("Configure Schedule"));
+    mnuSchedule = mnuPopup->addAction(QStringLiteral("Configure Schedule"), this, [this] { mnuSchedule_Click(); });
     mnuSchedule->setObjectName(QStringLiteral("mnuSchedule"));
-    mnuSilence = mnuPopup->addAction(QStringLiteral("Configure Silence Detect"));
+    mnuSilence
+        = mnuPopup->addAction(QStringLiteral("Configure Silence Detect"), this, [this] { mnuSilence_Click(); });
     mnuSilence->setObjectName(QStringLiteral("mnuSilence"));
+}
+
+void frmMain::mnuSetup_Click()
+{
+    Openers::mnuSetup_Click();
+}
+
+void frmMain::mnuShowSetup_Click()
+{
+    Openers::mnuShowSetup_Click();
+}
+
+void frmMain::mnuPrintShows_Click()
+{
+    Openers::mnuPrintShows_Click();
+}
+
+void frmMain::mnuAbout_Click()
+{
+    Openers::mnuAbout_Click(this);
+}
+
+void frmMain::mnuSchedule_Click()
+{
+    Openers::mnuSchedule_Click();
+}
+
+void frmMain::mnuSilence_Click()
+{
+    Openers::mnuSilence_Click();
 }
 
 void frmMain::WireLink()

@@ -52,6 +52,14 @@ public:
     void lblAltChanNumber_MouseUp(qint16 Index, qint16 Button, qint16 Shift, float X, float Y);
     void mnuEnable_Click();
 
+    // Menu entries that open dialogs.
+    void mnuSetup_Click();
+    void mnuShowSetup_Click();
+    void mnuPrintShows_Click();
+    void mnuAbout_Click();
+    void mnuSchedule_Click();
+    void mnuSilence_Click();
+
     // Link events and the two timers.
     void sckSwitcher_Connect();
     void sckSwitcher_Disconnect();
@@ -87,8 +95,13 @@ private:
     ActivityView* lstDisplay = nullptr;
     QLabel* stbStatusPanel1 = nullptr;
     QMenu* mnuFile = nullptr;
+    QAction* mnuSetup = nullptr;
+    QAction* mnuShowSetup = nullptr;
+    QAction* mnuPrintShows = nullptr;
     QAction* mnuToggle = nullptr;
     QAction* mnuExit = nullptr;
+    QMenu* mnuHelp = nullptr;
+    QAction* mnuAbout = nullptr;
     QMenu* mnuPopup = nullptr;    // "Configure", opened by a right click on a panel
     QAction* mnuEnable = nullptr;
     QAction* mnuSchedule = nullptr;

@@ -161,6 +161,10 @@ struct Variables {
     // Selections handed between windows.
     qint16 SelectedOutput = 0;
     qint16 ConfigChanged = FlagFalse;
+    // Setup's panel editor and pool picker edit the live lists, so their
+    // edits stay on a Cancel; these tell the opener to save them.
+    qint16 PanelsChanged = FlagFalse;
+    qint16 PoolChanged = FlagFalse;
     QString ParsedIPAddress;
     qint16 CurrentShow = 0;
     qint16 ChannelSelectMode = 0;

@@ -1,3 +1,4 @@
+#include "dialogs/Dialogs.h"
 #include "dialogs/Modal.h"
 #include "records/AppFolder.h"
 #include "records/Clock.h"
@@ -13,6 +14,7 @@ void TestEnv::SetUp()
     ASSERT_TRUE(dir.isValid());
     ResetVariables();
     Modal::Reset();
+    Dialogs::Reset();
     Modal::AnswerDialogs([this](QDialog& dialog) { return dialogScript.Run(dialog); });
     Modal::AnswerBoxRequests([this](const Modal::BoxRequest& box) { return boxScript.Run(box); });
     SetProgramFolder(dir.path());
@@ -27,6 +29,7 @@ void TestEnv::TearDown()
     Clock::Reset();
     dialogScript.Finish();
     boxScript.Finish();
+    Dialogs::Reset();
     Modal::Reset();
     SetProgramFolder(QString());
     ResetVariables();

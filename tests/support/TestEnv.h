@@ -1,6 +1,7 @@
 #pragma once
 // A clean program state per test: start values, a temporary program
-// folder, the real clock replaced, dialogs and message boxes answered.
+// folder, the real clock replaced, dialogs and message boxes answered, and
+// no dialog kept from the test before.
 
 #include "dialogs/Modal.h"
 #include "records/MainWindowPort.h"
