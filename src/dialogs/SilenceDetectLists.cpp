@@ -119,8 +119,8 @@ qint16 DeviceToSend(int type, const DeviceList& list, int entry, int deviceListI
 
 QString SilenceDetectCaption(const QString& name, int output)
 {
-    return QStringLiteral("Configure Silence Detect for ") + name + QStringLiteral(" [") + Format0000(output + 1)
-        + QStringLiteral("]");
+    return QStringLiteral("Configure Silence Detect for ") + name + QStringLiteral(" [")
+        + Format0000(output + 1) + QStringLiteral("]");
 }
 
 QString SilenceStatusText(quint8 state)

@@ -4,19 +4,11 @@
 // the switcher by Send.
 
 #include "dialogs/Modal.h"
+#include "dialogs/SilenceDetectForm.h"
 #include "dialogs/SilenceDetectLists.h"
 #include "records/Variables.h"
 
 #include <QDialog>
-#include <QList>
-
-class QButtonGroup;
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QPushButton;
-class QRadioButton;
 
 class frmSilenceDetect : public QDialog, public Modal::Activated {
     Q_OBJECT
@@ -29,7 +21,6 @@ public:
     void Form_Activate() override;
 
 private:
-    void BuildForm();
     void ClearForm();
     bool OutputInImage() const;
     int SelectedDeviceType() const;
@@ -41,17 +32,7 @@ private:
     void cmdOk_Click();
     void CmdClose_Click();
 
-    QList<QGroupBox*> frDetect;
-    QList<QCheckBox*> chkDetect;
-    QList<QLabel*> lblDetect;
-    QList<QComboBox*> cmbDetect;
-    QList<QRadioButton*> OptDeviceType;
-    QList<QRadioButton*> OptAssoc;
-    QList<QRadioButton*> OptAction;
-    QList<QButtonGroup*> optionGroups;
-    QPushButton* cmdOk = nullptr;
-    QPushButton* CmdClose = nullptr;
-
+    SilenceDetectControls ui;
     OutputSilenceRecord loaded; // the entry as it was loaded
     DeviceList devices; // what the device list holds now
 };

@@ -60,8 +60,8 @@ protected:
 
 TEST_F(SilenceRoundTrip, SentSettingsComeBackInTheSwitchersReport)
 {
-    ASSERT_TRUE(RunLinkUntil(
-        [] { return V.SwitcherOutputCount == 8 && V.PendingReq1 == 0 && V.PendingReq4 == 0; }));
+    ASSERT_TRUE(
+        RunLinkUntil([] { return V.SwitcherOutputCount == 8 && V.PendingReq1 == 0 && V.PendingReq4 == 0; }));
     ASSERT_EQ(V.OutputSilence[5].DetectFlags, 0x109);
     peer.Clear();
 

@@ -66,11 +66,24 @@ TEST(SilenceDetectLists, ThresholdCodesAndTheirEntries)
         int code;
         int entry;
     } rows[] = {
-        { 1224, 1 }, { 824, 41 }, { 514, 72 }, { 1024, 21 },
+        { 1224, 1 },
+        { 824, 41 },
+        { 514, 72 },
+        { 1024, 21 },
         // Between two codes: the nearest, halves to the even entry.
-        { 1219, 2 }, { 1209, 2 }, { 1216, 2 }, { 519, 72 }, { 515, 72 },
+        { 1219, 2 },
+        { 1209, 2 },
+        { 1216, 2 },
+        { 519, 72 },
+        { 515, 72 },
         // Outside the list: "Undefined", never a mirrored code.
-        { 1225, 0 }, { 1300, 0 }, { 2024, 0 }, { 513, 0 }, { 0, 0 }, { -10, 0 }, { 16383, 0 },
+        { 1225, 0 },
+        { 1300, 0 },
+        { 2024, 0 },
+        { 513, 0 },
+        { 0, 0 },
+        { -10, 0 },
+        { 16383, 0 },
     };
     for (const auto& r : rows)
         EXPECT_EQ(ThresholdEntry(r.code), r.entry) << r.code;
@@ -165,7 +178,10 @@ protected:
     }
     QComboBox* List(int k) const { return Element<QComboBox>(dialog.get(), "cmbDetect", k); }
     QCheckBox* Check(int k) const { return Element<QCheckBox>(dialog.get(), "chkDetect", k); }
-    QRadioButton* Option(const char* name, int k) const { return Element<QRadioButton>(dialog.get(), name, k); }
+    QRadioButton* Option(const char* name, int k) const
+    {
+        return Element<QRadioButton>(dialog.get(), name, k);
+    }
     QPushButton* Ok() const { return Control<QPushButton>(dialog.get(), "cmdOk"); }
     QString Status() const { return Element<QLabel>(dialog.get(), "lblDetect", 5)->text(); }
     bool DeviceFrameShown() const { return !Element<QGroupBox>(dialog.get(), "frDetect", 5)->isHidden(); }
@@ -196,8 +212,8 @@ protected:
     std::unique_ptr<frmSilenceDetect> dialog;
 };
 
-OutputSilenceRecord Detectors(qint16 flags, qint16 device, qint16 silence, qint16 detect, qint16 ret, qint16 peak,
-    qint16 hold, quint8 state = 0)
+OutputSilenceRecord Detectors(qint16 flags, qint16 device, qint16 silence, qint16 detect, qint16 ret,
+    qint16 peak, qint16 hold, quint8 state = 0)
 {
     OutputSilenceRecord r;
     r.SilenceState = state;
@@ -221,23 +237,25 @@ TEST_F(SilenceDialog, LoadsTheOutputsDetectors)
         bool silence, peak, frame;
         QString status;
     } rows[] = {
-        { "zeros", {}, { u""_s, u"Undefined"_s, u"0 Seconds"_s, u"0 Seconds"_s, u"Undefined"_s, u"0 Seconds"_s },
-            0, 0, 0, false, false, false, u""_s },
+        { "zeros", {},
+            { u""_s, u"Undefined"_s, u"0 Seconds"_s, u"0 Seconds"_s, u"Undefined"_s, u"0 Seconds"_s }, 0, 0,
+            0, false, false, false, u""_s },
         { "relay 3", Detectors(256 + 2, 2, 824, 8, 5, 1024, 0),
-            { u"Relay 3 [0003]"_s, u"-20 dB"_s, u"8 Seconds"_s, u"5 Seconds"_s, u"0 dB"_s, u"0 Seconds"_s }, 2, 0,
-            0, true, false, true, u""_s },
+            { u"Relay 3 [0003]"_s, u"-20 dB"_s, u"8 Seconds"_s, u"5 Seconds"_s, u"0 dB"_s, u"0 Seconds"_s },
+            2, 0, 0, true, false, true, u""_s },
         { "opto 2", Detectors(512 + 128 + 8 + 3, 1, 514, 500, 1, 1224, 30, 1),
-            { u"Opto 2[ 0002]"_s, u"-51 dB"_s, u"500 Seconds"_s, u"1 Seconds"_s, u"20 dB"_s, u"30 Seconds"_s }, 3,
-            1, 1, false, true, true, u"Channel is Silent.  "_s },
+            { u"Opto 2[ 0002]"_s, u"-51 dB"_s, u"500 Seconds"_s, u"1 Seconds"_s, u"20 dB"_s,
+                u"30 Seconds"_s },
+            3, 1, 1, false, true, true, u"Channel is Silent.  "_s },
         { "beyond the lists", Detectors(256 + 512 + 1, 16383, 1300, 600, 501, 16383, 9999, 3),
-            { u""_s, u"Undefined"_s, u"600 Seconds"_s, u"501 Seconds"_s, u"Undefined"_s, u"9999 Seconds"_s }, 1,
-            0, 0, true, true, false, u"Channel is Silent.  Peak Detected"_s },
+            { u""_s, u"Undefined"_s, u"600 Seconds"_s, u"501 Seconds"_s, u"Undefined"_s, u"9999 Seconds"_s },
+            1, 0, 0, true, true, false, u"Channel is Silent.  Peak Detected"_s },
         { "unknown relay", Detectors(2 + 8, 9, 1219, 0, 0, 513, 0, 2),
-            { u" [0010]"_s, u"19 dB"_s, u"0 Seconds"_s, u"0 Seconds"_s, u"Undefined"_s, u"0 Seconds"_s }, 2, 1, 0,
-            false, false, true, u"Peak Detected"_s },
+            { u" [0010]"_s, u"19 dB"_s, u"0 Seconds"_s, u"0 Seconds"_s, u"Undefined"_s, u"0 Seconds"_s }, 2,
+            1, 0, false, false, true, u"Peak Detected"_s },
         { "unknown opto", Detectors(3, 5, 16383, 0, 0, 16383, 0),
-            { u"[ 0006]"_s, u"Undefined"_s, u"0 Seconds"_s, u"0 Seconds"_s, u"Undefined"_s, u"0 Seconds"_s }, 3, 0,
-            0, false, false, true, u""_s },
+            { u"[ 0006]"_s, u"Undefined"_s, u"0 Seconds"_s, u"0 Seconds"_s, u"Undefined"_s, u"0 Seconds"_s },
+            3, 0, 0, false, false, true, u""_s },
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
@@ -331,7 +349,8 @@ TEST_F(SilenceDialog, SendPutsTheSettingsOnTheWire)
         Select(4, u"0 dB"_s);
         Select(5, u"2 Seconds"_s);
     });
-    EXPECT_EQ(socket.writes, QList<QByteArray> { Hex("CB 00 01 00 0B 00 0A 07 02 00 38 06 08 00 05 00 00 08 02 00 74 FF") });
+    EXPECT_EQ(socket.writes,
+        QList<QByteArray> { Hex("CB 00 01 00 0B 00 0A 07 02 00 38 06 08 00 05 00 00 08 02 00 74 FF") });
     const OutputSilenceRecord& r = V.OutputSilence[11];
     EXPECT_EQ(r.DetectFlags, 906);
     EXPECT_EQ(r.DeviceNumber, 2);
@@ -359,11 +378,13 @@ TEST_F(SilenceDialog, SendingWithoutChangesKeepsWhatWasLoaded)
         { "relay 3", Detectors(256 + 2, 2, 824, 8, 5, 1024, 0), Detectors(256 + 2, 2, 824, 8, 5, 1024, 0) },
         { "opto 1", Detectors(512 + 128 + 8 + 3, 0, 514, 500, 0, 1224, 7),
             Detectors(512 + 128 + 8 + 3, 0, 514, 500, 0, 1224, 7) },
-        { "relay beyond the names", Detectors(2, 9, 824, 8, 5, 1024, 0), Detectors(2, 9, 824, 8, 5, 1024, 0) },
+        { "relay beyond the names", Detectors(2, 9, 824, 8, 5, 1024, 0),
+            Detectors(2, 9, 824, 8, 5, 1024, 0) },
         { "times beyond the list", Detectors(1, 16383, 824, 600, 501, 1024, 16383),
             Detectors(1, 16383, 824, 600, 501, 1024, 16383) },
         // Thresholds outside the list go as "Undefined"; one between codes as its entry.
-        { "thresholds", Detectors(256, 16383, 1300, 8, 5, 1000, 0), Detectors(256, 16383, 16383, 8, 5, 1004, 0) },
+        { "thresholds", Detectors(256, 16383, 1300, 8, 5, 1000, 0),
+            Detectors(256, 16383, 16383, 8, 5, 1004, 0) },
         { "zeros", {}, Detectors(0, 16383, 16383, 0, 0, 16383, 0) },
         // Msg Only keeps no device.
         { "msg only", Detectors(1, 3, 824, 8, 5, 1024, 0), Detectors(1, 16383, 824, 8, 5, 1024, 0) },
@@ -502,7 +523,8 @@ TEST_F(SilenceDialog, SendWithTheLinkDownIsAnErrorNotASuccess)
     EditAndSend([this] { Select(1, u"-30 dB"_s); });
     EXPECT_TRUE(socket.written.isEmpty());
     EXPECT_EQ(V.OutputSilence[11].SilenceThreshold, 824);
-    EXPECT_TRUE(ErrorLog().contains("Error Sending Silence Detect Configuration")) << ErrorLog().toStdString();
+    EXPECT_TRUE(ErrorLog().contains("Error Sending Silence Detect Configuration"))
+        << ErrorLog().toStdString();
     EXPECT_EQ(Ok()->text(), u"Send"_s);
     // Once the link is back the same Send goes.
     socket.connected = true;
