@@ -120,6 +120,14 @@ void BuildSilenceDetectForm(QDialog* dialog, SilenceDetectControls& c)
     foot->addWidget(c.CmdClose);
     form->addLayout(foot, 3, 0, 1, 2);
     form->setSizeConstraint(QLayout::SetFixedSize);
+
+    // Tab goes down each group in turn, then to the buttons.
+    const QList<QWidget*> order { c.chkDetect[0], c.cmbDetect[1], c.cmbDetect[2], c.cmbDetect[3],
+        c.chkDetect[1], c.cmbDetect[4], c.cmbDetect[5], c.OptDeviceType[0], c.OptDeviceType[1],
+        c.OptDeviceType[2], c.OptDeviceType[3], c.cmbDetect[0], c.OptAssoc[0], c.OptAssoc[1], c.OptAction[0],
+        c.OptAction[1], c.cmdOk, c.CmdClose };
+    for (qsizetype k = 1; k < order.size(); ++k)
+        QWidget::setTabOrder(order[k - 1], order[k]);
 }
 
 int ListIndex(const QComboBox* box)

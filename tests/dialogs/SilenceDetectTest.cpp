@@ -568,6 +568,19 @@ TEST_F(SilenceDialog, TheOutputShownLastAndOutputsOutsideTheImage)
     EXPECT_EQ(ErrorLog().count("Error Display Silence Detect"), 3);
 }
 
+TEST_F(SilenceDialog, ANameTableShorterThanItsCountIsLoggedAndLoadingGoesOn)
+{
+    V.RelayCount = 6; // four names
+    Open(11, Detectors(256 + 2, 4, 824, 8, 5, 1024, 0, 1));
+    EXPECT_EQ(List(0)->count(), 6);
+    EXPECT_EQ(List(0)->currentText(), u" [0005]"_s);
+    EXPECT_EQ(List(2)->currentText(), u"8 Seconds"_s);
+    EXPECT_EQ(Status(), u"Channel is Silent.  "_s);
+    EXPECT_EQ(ErrorLog().count("Error Display Silence Detect"), 1);
+    EditAndSend();
+    EXPECT_EQ(V.OutputSilence[11].DeviceNumber, 4);
+}
+
 TEST_F(SilenceDialog, Screenshot)
 {
     Open(11, Detectors(256 + 512 + 128 + 8 + 2, 2, 824, 8, 5, 1184, 30, 3));
