@@ -168,6 +168,8 @@ struct Variables {
     QString ParsedIPAddress;
     qint16 CurrentShow = 0;
     qint16 ChannelSelectMode = 0;
+    qint16 ConfigOutput = 0;           // silence-detect dialog: switcher output from 0
+    qint16 DeviceListIndex = 0;        // its device entry: 0 none, n = relay or opto n
 
     // Shows.
     qint16 ShowCount = 0;
