@@ -4,20 +4,21 @@
 // the switcher by Send.
 
 #include "dialogs/Modal.h"
+#include "dialogs/SilenceDetectPreparation.h"
 #include "dialogs/SilenceDetectForm.h"
 #include "dialogs/SilenceDetectLists.h"
 #include "records/Variables.h"
 
 #include <QDialog>
 
-class frmSilenceDetect : public QDialog, public Modal::Activated {
+class frmSilenceDetect : public QDialog, public Modal::Activated, public SilenceDetectPreparation {
     Q_OBJECT
 public:
     explicit frmSilenceDetect(QWidget* owner = nullptr);
     ~frmSilenceDetect() override;
 
     // Loads the dialog for a switcher output from 0; 16383 keeps the output shown last.
-    void UpdateSilenceDetectConfig(qint16 iOutput);
+    void UpdateSilenceDetectConfig(qint16 iOutput) override;
     void Form_Activate() override;
 
 private:

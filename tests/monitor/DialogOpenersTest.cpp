@@ -319,6 +319,7 @@ TEST_F(Openers, ShowSetupStartsOnTheFirstShowAndWritesNothing)
 
 TEST_F(Openers, WithoutTheirDialogOpenersStopAfterTheirFirstSteps)
 {
+    fakes.reset(); // the old fakes put the real dialogs back as they go
     fakes = std::make_unique<FakeDialogs>(QList<Kind> {});
     SetSetupFlags(FlagTrue);
     Click("mnuSetup");
