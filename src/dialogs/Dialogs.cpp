@@ -4,6 +4,7 @@
 #include "dialogs/SilenceDetectPreparation.h"
 #include "dialogs/WindowList.h"
 #include "dialogs/frmAbout.h"
+#include "dialogs/frmShows.h"
 #include "dialogs/frmSilenceDetect.h"
 
 #include <QDialog>
@@ -18,10 +19,12 @@ QDialog* MakeDialog(Dialogs::Kind kind, QWidget* owner)
 {
     switch (kind) {
     case Dialogs::Kind::Setup: return nullptr;
-    case Dialogs::Kind::Shows: return nullptr;
+    case Dialogs::Kind::Shows: return new frmShows(owner);
     case Dialogs::Kind::Schedule: return nullptr;
     case Dialogs::Kind::SilenceDetect: return new frmSilenceDetect(owner);
     case Dialogs::Kind::About: return new frmAbout(owner);
+    case Dialogs::Kind::ChannelSelect2: return nullptr;
+    case Dialogs::Kind::SilenceIgnoreWindow: return nullptr;
     }
     return nullptr;
 }

@@ -1,0 +1,173 @@
+#include "dialogs/ShowEdit.h"
+
+#include "dialogs/TimeEntry.h"
+#include "link/OutputNames.h"
+#include "records/Constants.h"
+#include "records/Variables.h"
+
+#include <algorithm>
+
+namespace {
+
+const QString NotDefined = QStringLiteral("Not Defined");
+// The name of a channel beyond its name table, as the panels write it.
+const QString Unknown = QStringLiteral("Uknown");
+const QString DateFormat = QStringLiteral("MM/dd/yyyy");
+
+bool Named(int n, const QVector<QString>& Names, int Count)
+{
+    return n >= 0 && n < Count && InRange(Names, n);
+}
+
+} // namespace
+
+ChannelList ChannelListTexts(const QVector<QString>& Names, int Count)
+{
+    ChannelList list { { QStringLiteral("Undefined") }, Count > Names.size() };
+    for (int n = 0; n < Count; ++n)
+        list.Texts << QStringLiteral("[") + Format0000(n + 1) + QStringLiteral("] ")
+                + (InRange(Names, n) ? Names[n] : Unknown);
+    return list;
+}
+
+int DownlinkEntry(qint16 Source, int Entries)
+{
+    if (Source == UndefinedChannel)
+        return 0;
+    return Source >= 0 && Source + 1 < Entries ? Source + 1 : -1;
+}
+
+qint16 DownlinkOfEntry(int Entry)
+{
+    return Entry < 1 || Entry > UndefinedChannel ? UndefinedChannel : qint16(Entry - 1);
+}
+
+QString NavigationText(int iShow, int NumShows)
+{
+    return QString::number(NumShows > 0 ? iShow + 1 : 1) + QStringLiteral(" of ") + QString::number(NumShows);
+}
+
+QString ChannelRowKey(int i)
+{
+    return QStringLiteral("Ch.") + Format0000(i);
+}
+
+QString WindowRowKey(int i)
+{
+    return QStringLiteral("Huh") + QString::number(i);
+}
+
+QString WindowRowText(const IgnoreWindow& Window)
+{
+    return Window.StartTime + QStringLiteral(" - ") + Window.EndTime;
+}
+
+QString ShowChannelName(qint16 n, const QVector<QString>& Names, int Count, QStringList* Bad)
+{
+    if (n == UndefinedChannel)
+        return NotDefined;
+    if (Named(n, Names, Count))
+        return Names[n];
+    if (Bad)
+        *Bad << QString::number(n);
+    return Unknown;
+}
+
+QString ChannelTripleText(
+    qint16 Left, qint16 Right, qint16 Cue, const QVector<QString>& Names, int Count, QStringList* Bad)
+{
+    return ShowChannelName(Left, Names, Count, Bad) + QStringLiteral(", ")
+        + ShowChannelName(Right, Names, Count, Bad) + QStringLiteral(", ")
+        + ShowChannelName(Cue, Names, Count, Bad);
+}
+
+std::optional<QDate> ShowDateOf(const QString& Text)
+{
+    const QDate d = QDate::fromString(Text, DateFormat);
+    if (!d.isValid())
+        return std::nullopt;
+    return d;
+}
+
+QString ShowDateText(const QDate& Date)
+{
+    return Date.toString(DateFormat);
+}
+
+QString TimeToStore(const QString& Typed, const QString& Stored)
+{
+    return ReadTime(Typed).value_or(Stored);
+}
+
+QString TitleToStore(const QString& Typed)
+{
+    return Typed.left(MaxTitleLength);
+}
+
+qint16 DaysOf(const QVector<bool>& Ticked)
+{
+    qint16 days = 0;
+    for (int d = 0; d < 7 && d < Ticked.size(); ++d)
+        days = qint16(days | (Ticked[d] ? 1 << d : 0));
+    return days;
+}
+
+bool DayTicked(qint16 Days, int d)
+{
+    return ((Days >> d) & 1) == 1;
+}
+
+bool OpenWork(ShowWork& Work, qint16 CurrentShow)
+{
+    const qint16 held = qint16(qBound(0, int(V.ShowCount), int(V.Shows.size())));
+    V.TempShows = V.Shows.mid(0, held);
+    Work.NumShows = held;
+    Work.Origin.clear();
+    for (qint16 i = 0; i < held; ++i)
+        Work.Origin << i;
+    const bool known = CurrentShow >= 0 && (CurrentShow < held || (held == 0 && CurrentShow == 0));
+    Work.CurShow = known ? CurrentShow : qint16(0);
+    return held == V.ShowCount && known;
+}
+
+qint16 MoveTo(Move To, qint16 CurShow, qint16 NumShows)
+{
+    if (NumShows <= 0)
+        return 0;
+    switch (To) {
+    case Move::First: return 0;
+    case Move::Back: return qint16(std::clamp(CurShow - 1, 0, NumShows - 1));
+    case Move::Forward: return qint16(std::clamp(CurShow + 1, 0, NumShows - 1));
+    case Move::Last: return qint16(NumShows - 1);
+    }
+    return CurShow;
+}
+
+void AddShow(ShowWork& Work)
+{
+    // A fresh entry: an entry left over from a removal would bring its run-time state along.
+    V.TempShows.resize(Work.NumShows);
+    V.TempShows.append(ShowRecord {});
+    Work.Origin.resize(Work.NumShows);
+    Work.Origin.append(UndefinedChannel);
+    qint16 index = Work.NumShows;
+    InitNewShow(index);
+    Work.CurShow = index;
+    ++Work.NumShows;
+}
+
+bool RemoveShow(ShowWork& Work)
+{
+    if (Work.NumShows <= 0)
+        return false;
+    if (!InRange(V.TempShows, Work.CurShow) || Work.CurShow >= Work.NumShows) {
+        Work.CurShow = 0;
+        return false;
+    }
+    V.TempShows.remove(Work.CurShow);
+    if (InRange(Work.Origin, Work.CurShow))
+        Work.Origin.remove(Work.CurShow);
+    Work.CurShow = 0;
+    --Work.NumShows;
+    return true;
+}

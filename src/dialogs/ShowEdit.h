@@ -1,0 +1,83 @@
+#pragma once
+// The show editor's decisions, apart from its widgets: the texts of its
+// lists and navigation, what each control stores into the working copy,
+// and navigation, Add and Remove on the working copy TempShows.
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <QtGlobal>
+#include <optional>
+
+struct IgnoreWindow;
+
+// The title is stored in at most this many bytes (one per character).
+inline constexpr int MaxTitleLength = 255;
+
+// "Undefined", then "[nnnn] " and the name of each of count channels.
+// A channel beyond the names gets the fallback name; Short tells so.
+struct ChannelList {
+    QStringList Texts;
+    bool Short = false;
+};
+ChannelList ChannelListTexts(const QVector<QString>& Names, int Count);
+
+// The downlink list's entry of a source from 0: 0 for 16383, source + 1;
+// -1 when the list has no such entry.
+int DownlinkEntry(qint16 Source, int Entries);
+// The source a downlink entry stores: 16383 for "Undefined" and for none.
+qint16 DownlinkOfEntry(int Entry);
+
+// "n of N" for the show at index iShow; "1 of 0" without a show.
+QString NavigationText(int iShow, int NumShows);
+
+// Row keys: "Ch." and i in "0000" form; "Huh" and i.
+QString ChannelRowKey(int i);
+QString WindowRowKey(int i);
+// "start - end".
+QString WindowRowText(const IgnoreWindow& Window);
+
+// The name of channel n (from 0) of a table of Count names: "Not Defined"
+// for 16383, the fallback name beyond the table (n goes to Bad).
+QString ShowChannelName(qint16 n, const QVector<QString>& Names, int Count, QStringList* Bad);
+// Left, right and cue names joined by ", ".
+QString ChannelTripleText(qint16 Left, qint16 Right, qint16 Cue, const QVector<QString>& Names, int Count,
+    QStringList* Bad);
+
+// A show date "MM/dd/yyyy" as a date; none when the text is not one.
+std::optional<QDate> ShowDateOf(const QString& Text);
+QString ShowDateText(const QDate& Date);
+
+// What a time field stores: the typed text as "hh:mm:ss", or the stored
+// value when the text is not a time.
+QString TimeToStore(const QString& Typed, const QString& Stored);
+// The title as stored: at most MaxTitleLength characters.
+QString TitleToStore(const QString& Typed);
+
+// The day mask of seven ticks, Monday first, and back.
+qint16 DaysOf(const QVector<bool>& Ticked);
+bool DayTicked(qint16 Days, int d);
+
+// The editor's own state over TempShows.
+struct ShowWork {
+    qint16 CurShow = 0;
+    qint16 NumShows = 0;
+    // Per working entry: the index in Shows it was copied from; 16383 for an added show.
+    QVector<qint16> Origin;
+};
+
+// TempShows = the first NumShows shows of Shows, starting on show
+// CurrentShow. False (with the work clamped) when ShowCount or
+// CurrentShow point beyond the list.
+bool OpenWork(ShowWork& Work, qint16 CurrentShow);
+
+enum class Move { First, Back, Forward, Last };
+// The show Move goes to; it stays at either end.
+qint16 MoveTo(Move To, qint16 CurShow, qint16 NumShows);
+
+// Appends a show with the new-show defaults and makes it current.
+void AddShow(ShowWork& Work);
+// Removes the current show; show 0 becomes current. False when there is
+// no show or the current one lies beyond the list.
+bool RemoveShow(ShowWork& Work);

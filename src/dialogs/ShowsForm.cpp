@@ -1,0 +1,234 @@
+#include "dialogs/ShowsForm.h"
+
+#include "dialogs/ShowEdit.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+template <class W> W* Named(W* widget, const QString& name)
+{
+    widget->setObjectName(name);
+    return widget;
+}
+
+template <class W> W* Named(W* widget, const char* name)
+{
+    return Named(widget, QString::fromLatin1(name));
+}
+
+template <class W> W* Element(W* widget, const char* name, int k)
+{
+    return Named(widget, QString::fromLatin1(name) + QString::number(k));
+}
+
+QPushButton* Button(QDialog* dialog, const char* name, const char* caption, const char* tip)
+{
+    auto* b = Named(new QPushButton(QString::fromLatin1(caption), dialog), name);
+    b->setToolTip(QString::fromLatin1(tip));
+    b->setAutoDefault(false); // Enter in a field presses no button
+    return b;
+}
+
+QComboBox* Combo(QDialog* dialog, const QString& name, int width)
+{
+    auto* box = Named(new QComboBox(dialog), name);
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    box->setMinimumContentsLength(width);
+    box->setMaxVisibleItems(16);
+    return box;
+}
+
+QLineEdit* TimeBox(QDialog* dialog, const char* name)
+{
+    auto* t = Named(new QLineEdit(QStringLiteral("00:00:00"), dialog), name);
+    t->setMaxLength(8);
+    t->setFixedWidth(t->fontMetrics().horizontalAdvance(QStringLiteral("00:00:00")) + 24);
+    return t;
+}
+
+QDateEdit* Picker(QDialog* dialog, const char* name)
+{
+    auto* p = Named(new QDateEdit(dialog), name);
+    p->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
+    p->setCalendarPopup(true);
+    p->setMinimumDate(BlankDate());
+    p->setSpecialValueText(QStringLiteral(" "));
+    return p;
+}
+
+QTreeWidget* List(QDialog* dialog, const char* name, const char* first)
+{
+    auto* l = Named(new QTreeWidget(dialog), name);
+    l->setHeaderLabels({ QString::fromLatin1(first), QStringLiteral("Key") });
+    l->setRootIsDecorated(false);
+    l->setUniformRowHeights(true);
+    l->header()->setStretchLastSection(false);
+    l->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    l->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    l->setMinimumWidth(360);
+    l->setFixedHeight(l->fontMetrics().height() * 7);
+    return l;
+}
+
+// A list under its label, with its Edit button beside the label.
+QVBoxLayout* ListBlock(QLabel* label, QTreeWidget* list, QPushButton* edit)
+{
+    auto* head = new QHBoxLayout;
+    head->addWidget(label);
+    head->addStretch();
+    head->addWidget(edit);
+    auto* block = new QVBoxLayout;
+    block->addLayout(head);
+    block->addWidget(list);
+    return block;
+}
+
+QPushButton* NavButton(QDialog* dialog, const char* name, QStyle::StandardPixmap icon, const char* tip)
+{
+    auto* b = Button(dialog, name, "", tip);
+    b->setIcon(dialog->style()->standardIcon(icon));
+    return b;
+}
+
+} // namespace
+
+QDate BlankDate()
+{
+    return QDate(1752, 9, 14);
+}
+
+void BuildShowsForm(QDialog* dialog, ShowsControls& c)
+{
+    c.lblShowTitle = Named(new QLabel(QStringLiteral("Show Title"), dialog), "lblShowTitle");
+    c.txtShowTitle = Named(new QLineEdit(QStringLiteral("Show 1"), dialog), "txtShowTitle");
+    c.txtShowTitle->setMaxLength(MaxTitleLength);
+    c.lblShowStart = Named(new QLabel(QStringLiteral("Start Time"), dialog), "lblShowStart");
+    c.txtStartTime = TimeBox(dialog, "txtStartTime");
+    c.lblShowEnd = Named(new QLabel(QStringLiteral("End Time"), dialog), "lblShowEnd");
+    c.txtEndTime = TimeBox(dialog, "txtEndTime");
+    c.lblShowStartDate = Named(new QLabel(QStringLiteral("Start Date"), dialog), "lblShowStartDate");
+    c.DTPickerStart = Picker(dialog, "DTPickerStart");
+    c.lblEndDate = Named(new QLabel(QStringLiteral("End Date"), dialog), "lblEndDate");
+    c.DTPickerEnd = Picker(dialog, "DTPickerEnd");
+
+    c.frAutoEvent = Named(new QGroupBox(QStringLiteral("Day Options"), dialog), "frAutoEvent");
+    const char* days[] = { "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday" };
+    const char* tips[] = { "Monday", "Tuesday", "Wedensday", "Thursday", "Friday", "Saturday", "Sunday" };
+    auto* dayGrid = new QGridLayout(c.frAutoEvent);
+    for (int d = 0; d < 7; ++d) {
+        auto* box = Element(new QCheckBox(QString::fromLatin1(days[d]), dialog), "chkAutoDay", d);
+        box->setToolTip(QStringLiteral("Event happens every ") + QString::fromLatin1(tips[d]));
+        dayGrid->addWidget(box, d / 4, d % 4);
+        c.chkAutoDay << box;
+    }
+    c.cmdAuto7 = Button(dialog, "cmdAuto7", "Every Day", "Set every day");
+    dayGrid->addWidget(c.cmdAuto7, 1, 3);
+
+    c.lblPrimary = Named(new QLabel(QStringLiteral("Downlink Source"), dialog), "lblPrimary");
+    c.cmbDownlinkSource = Combo(dialog, QStringLiteral("cmbDownlinkSource"), 28);
+    // Numbers typed into the box are channel numbers, not names to complete.
+    c.cmbDownlinkSource->setCompleter(nullptr);
+
+    c.frDetect = Named(new QGroupBox(QStringLiteral("Silence Detect"), dialog), "frDetect");
+    auto* detectGrid = new QGridLayout(c.frDetect);
+    const char* detectLabels[] = { "Silence Threshold", "Detect Time", "Return Time" };
+    for (int k = 0; k < 3; ++k) {
+        c.lblDetect << Element(new QLabel(QString::fromLatin1(detectLabels[k]), dialog), "lblDetect", k);
+        c.cmbDetect << Combo(dialog, QStringLiteral("cmbDetect") + QString::number(k + 1), 12);
+        detectGrid->addWidget(c.lblDetect[k], k, 0);
+        detectGrid->addWidget(c.cmbDetect[k], k, 1);
+    }
+    detectGrid->setColumnStretch(2, 1);
+
+    c.lblShowDests = Named(new QLabel(QStringLiteral("Show Outputs"), dialog), "lblShowDests");
+    c.lstShowDests = List(dialog, "lstShowDests", "Alpha");
+    c.cmdEditDest = Button(dialog, "cmdEditDest", "Edit", "Edit Show Outputs");
+    c.lblSecondary = Named(new QLabel(QStringLiteral("Studio Sources"), dialog), "lblSecondary");
+    c.lstStudioSource = List(dialog, "lstStudioSource", "Alpha");
+    c.cmdStudio = Button(dialog, "cmdStudio", "Edit", "Edit Show Studio Sources");
+    c.lblSilenceSched = Named(new QLabel(QStringLiteral("Scheduled Silence Windows"), dialog), "lblSilenceSched");
+    c.lstSilenceSched = List(dialog, "lstSilenceSched", "Schedule");
+    c.cmdEditSched = Button(dialog, "cmdEditSched", "Edit", "Edit Scheduled Silence Windows");
+
+    c.frNav = Named(new QGroupBox(QStringLiteral("Show 1 of X"), dialog), "frNav");
+    c.CmdStart = NavButton(dialog, "CmdStart", QStyle::SP_MediaSkipBackward, "Moves to first show");
+    c.cmdBack = NavButton(dialog, "cmdBack", QStyle::SP_MediaSeekBackward, "Moves back one show");
+    c.cmdForward = NavButton(dialog, "cmdForward", QStyle::SP_MediaSeekForward, "Moves forward one show");
+    c.cmdEnd = NavButton(dialog, "cmdEnd", QStyle::SP_MediaSkipForward, "Moves to last show");
+    auto* nav = new QHBoxLayout(c.frNav);
+    for (QPushButton* b : { c.CmdStart, c.cmdBack, c.cmdForward, c.cmdEnd })
+        nav->addWidget(b);
+    c.cmdEdit = Button(dialog, "cmdEdit", "&Edit", "Edit the current show");
+    c.cmdAdd = Button(dialog, "cmdAdd", "&Add", "Add an additional show");
+    c.cmdRemove = Button(dialog, "cmdRemove", "&Remove", "Removes the currently selected show");
+    c.cmdOk = Button(dialog, "cmdOk", "&Ok", "");
+    c.cmdCancel = Button(dialog, "cmdCancel", "&Cancel", "");
+
+    auto* fields = new QGridLayout;
+    fields->addWidget(c.lblShowTitle, 0, 0);
+    fields->addWidget(c.txtShowTitle, 0, 1, 1, 3);
+    fields->addWidget(c.lblShowStart, 1, 0);
+    fields->addWidget(c.txtStartTime, 1, 1);
+    fields->addWidget(c.lblShowEnd, 1, 2);
+    fields->addWidget(c.txtEndTime, 1, 3);
+    fields->addWidget(c.lblShowStartDate, 2, 0);
+    fields->addWidget(c.DTPickerStart, 2, 1);
+    fields->addWidget(c.lblEndDate, 2, 2);
+    fields->addWidget(c.DTPickerEnd, 2, 3);
+    fields->addWidget(c.frAutoEvent, 3, 0, 1, 4);
+    fields->addWidget(c.lblPrimary, 4, 0);
+    fields->addWidget(c.cmbDownlinkSource, 4, 1, 1, 3);
+    fields->addWidget(c.frDetect, 5, 0, 1, 4);
+    fields->setRowStretch(6, 1);
+
+    auto* lists = new QVBoxLayout;
+    lists->addLayout(ListBlock(c.lblShowDests, c.lstShowDests, c.cmdEditDest));
+    lists->addLayout(ListBlock(c.lblSecondary, c.lstStudioSource, c.cmdStudio));
+    lists->addLayout(ListBlock(c.lblSilenceSched, c.lstSilenceSched, c.cmdEditSched));
+    lists->addStretch();
+
+    auto* body = new QHBoxLayout;
+    body->addLayout(fields);
+    body->addSpacing(12);
+    body->addLayout(lists, 1);
+
+    auto* foot = new QHBoxLayout;
+    foot->addWidget(c.frNav);
+    foot->addStretch();
+    for (QPushButton* b : { c.cmdEdit, c.cmdAdd, c.cmdRemove })
+        foot->addWidget(b, 0, Qt::AlignBottom);
+    foot->addSpacing(18);
+    for (QPushButton* b : { c.cmdOk, c.cmdCancel })
+        foot->addWidget(b, 0, Qt::AlignBottom);
+
+    auto* form = new QVBoxLayout(dialog);
+    form->addLayout(body);
+    form->addLayout(foot);
+    form->setSizeConstraint(QLayout::SetFixedSize);
+
+    QList<QWidget*> order { c.txtShowTitle, c.txtStartTime, c.txtEndTime, c.DTPickerStart, c.DTPickerEnd };
+    for (QCheckBox* box : c.chkAutoDay)
+        order << box;
+    order << c.cmdAuto7 << c.cmbDownlinkSource << c.cmbDetect[0] << c.cmbDetect[1] << c.cmbDetect[2]
+          << c.lstShowDests << c.cmdEditDest << c.lstStudioSource << c.cmdStudio << c.lstSilenceSched
+          << c.cmdEditSched << c.CmdStart << c.cmdBack << c.cmdForward << c.cmdEnd << c.cmdEdit << c.cmdAdd
+          << c.cmdRemove << c.cmdOk << c.cmdCancel;
+    for (qsizetype k = 1; k < order.size(); ++k)
+        QWidget::setTabOrder(order[k - 1], order[k]);
+}

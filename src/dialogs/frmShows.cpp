@@ -1,0 +1,336 @@
+#include "dialogs/frmShows.h"
+
+#include "dialogs/ChannelEntry.h"
+#include "dialogs/ShowsCommit.h"
+#include "dialogs/SilenceDetectForm.h"
+#include "dialogs/SilenceDetectLists.h"
+#include "dialogs/TimeEntry.h"
+#include "dialogs/WindowList.h"
+#include "records/Clock.h"
+#include "records/Logs.h"
+#include "records/ShowsFile.h"
+#include "records/Variables.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <initializer_list>
+#include <optional>
+
+namespace {
+
+void Report(const char* Location, const QString& Detail)
+{
+    ReportError(QString::fromLatin1(Location), QStringLiteral("Display Error"), MakeError(ErrOutOfRange, Detail));
+}
+
+void AddRow(QTreeWidget* List, int Number, const QString& Text, const QString& Key)
+{
+    auto* row = new QTreeWidgetItem(List, { Text, Key });
+    row->setData(0, frmShows::RowNumberRole, Number);
+}
+
+} // namespace
+
+frmShows::frmShows(QWidget* owner)
+    : QDialog(owner)
+{
+    setObjectName(QStringLiteral("frmShows"));
+    setWindowTitle(QStringLiteral("Show Configuration"));
+    BuildShowsForm(this, ui);
+    const auto time = [this](QLineEdit* field, QString ShowRecord::*stored) {
+        const auto restore = [this, field, stored] {
+            const ShowRecord* s = Shown();
+            field->setText(s ? s->*stored : QString());
+            return true;
+        };
+        TimeField::Attach(field,
+            { .valid =
+                    [this, stored](const QString& t) {
+                        if (ShowRecord* s = Shown())
+                            s->*stored = t;
+                        return true;
+                    },
+                .invalid = restore,
+                .escape = restore,
+                .enterOnLeave = true });
+    };
+    time(ui.txtStartTime, &ShowRecord::StartTime);
+    time(ui.txtEndTime, &ShowRecord::EndTime);
+    ChannelEntry::Attach(ui.cmbDownlinkSource,
+        { .storedEntry = [this] { return Shown() ? StoredEntry(Shown()->DownlinkSource, ChannelCount::FromZero) : 0; },
+            .bound = [] { return int(V.SwitcherInputCount); },
+            .canSelect = [this] { return Shown() != nullptr; },
+            .selected =
+                [this](int, ChannelSelect how) {
+                    if (how != ChannelSelect::KeyReselect)
+                        cmbDownlinkSource_Click();
+                },
+            .enterOnLeave = true });
+    connect(ui.txtShowTitle, &QLineEdit::returnPressed, this, &frmShows::StoreTitle);
+    connect(ui.txtShowTitle, &QLineEdit::editingFinished, this, &frmShows::StoreTitle);
+    for (int k = 0; k < ui.cmbDetect.size(); ++k)
+        connect(ui.cmbDetect[k], &QComboBox::activated, this, [this, k] { cmbDetect_Click(k + 1); });
+    connect(ui.cmdAuto7, &QPushButton::clicked, this, [this] { cmdAuto_Click(7); });
+    connect(ui.CmdStart, &QPushButton::clicked, this, [this] { Navigate(Move::First); });
+    connect(ui.cmdBack, &QPushButton::clicked, this, [this] { Navigate(Move::Back); });
+    connect(ui.cmdForward, &QPushButton::clicked, this, [this] { Navigate(Move::Forward); });
+    connect(ui.cmdEnd, &QPushButton::clicked, this, [this] { Navigate(Move::Last); });
+    connect(ui.cmdEditDest, &QPushButton::clicked, this,
+        [this] { OpenSubDialog(Dialogs::Kind::ChannelSelect2, ChannelSelectShowOutputs); });
+    connect(ui.cmdStudio, &QPushButton::clicked, this,
+        [this] { OpenSubDialog(Dialogs::Kind::ChannelSelect2, ChannelSelectStudioSources); });
+    connect(ui.cmdEditSched, &QPushButton::clicked, this,
+        [this] { OpenSubDialog(Dialogs::Kind::SilenceIgnoreWindow, 0); });
+    connect(ui.cmdEdit, &QPushButton::clicked, this, &frmShows::cmdEdit_Click);
+    connect(ui.cmdAdd, &QPushButton::clicked, this, &frmShows::cmdAdd_Click);
+    connect(ui.cmdRemove, &QPushButton::clicked, this, &frmShows::cmdRemove_Click);
+    connect(ui.cmdOk, &QPushButton::clicked, this, &frmShows::cmdOk_Click);
+    connect(ui.cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+    WindowList::Loaded(this);
+}
+
+frmShows::~frmShows()
+{
+    WindowList::Unloaded(this);
+}
+
+ShowRecord* frmShows::Shown() const
+{
+    const qint16 i = work.CurShow;
+    return i >= 0 && i < work.NumShows && InRange(V.TempShows, i) ? &V.TempShows[i] : nullptr;
+}
+
+void frmShows::Form_Load()
+{
+    ui.cmbDownlinkSource->clear();
+    const ChannelList inputs = ChannelListTexts(V.InputAlphas, V.SwitcherInputCount);
+    ui.cmbDownlinkSource->addItems(inputs.Texts);
+    for (int k : { 1, 2 }) {
+        ui.cmbDetect[k]->clear();
+        ui.cmbDetect[k]->addItems(TimeTexts());
+    }
+    ui.cmbDetect[0]->clear();
+    ui.cmbDetect[0]->addItems(ThresholdTexts());
+    if (inputs.Short)
+        Report("Error Loading Show Form", QStringLiteral("%1 input names").arg(V.InputAlphas.size()));
+    if (!OpenWork(work, V.CurrentShow))
+        Report("Error Loading Show Form",
+            QStringLiteral("show %1 of %2, %3 listed").arg(V.CurrentShow).arg(V.ShowCount).arg(V.Shows.size()));
+    DisplayShowInfo(work.CurShow);
+    EnableDisabelControls(false);
+}
+
+void frmShows::ClearShowInfo()
+{
+    for (QLineEdit* field : { ui.txtShowTitle, ui.txtStartTime, ui.txtEndTime })
+        field->clear();
+    for (QDateEdit* picker : { ui.DTPickerStart, ui.DTPickerEnd })
+        picker->setDate(BlankDate());
+    for (QComboBox* box : { ui.cmbDownlinkSource, ui.cmbDetect[0], ui.cmbDetect[1], ui.cmbDetect[2] })
+        box->setCurrentIndex(-1);
+    for (QTreeWidget* list : { ui.lstShowDests, ui.lstStudioSource, ui.lstSilenceSched })
+        list->clear();
+    for (QCheckBox* box : ui.chkAutoDay)
+        box->setChecked(false);
+    EnableDisabelControls(false);
+}
+
+// A date the picker cannot take shows today and is stored only when changed.
+void frmShows::ShowDate(QDateEdit* Picker, const QString& Text, QDate& ShownDate, QStringList& Faults)
+{
+    const std::optional<QDate> date = ShowDateOf(Text);
+    Picker->setDate(date.value_or(Clock::Now().date()));
+    if (!date || Picker->date() != *date)
+        Faults << QStringLiteral("date \"%1\"").arg(Text);
+    ShownDate = Picker->date();
+}
+
+void frmShows::DisplayShowInfo(qint16 iShow)
+{
+    ui.frNav->setTitle(NavigationText(iShow, work.NumShows));
+    ShowRecord* s = iShow == work.CurShow ? Shown() : nullptr;
+    if (!s) {
+        ClearShowInfo();
+        if (work.NumShows > 0)
+            Report("Error Display Show", QStringLiteral("show %1").arg(iShow));
+        return;
+    }
+    QStringList faults;
+    ui.txtShowTitle->setText(s->Title);
+    ui.txtStartTime->setText(s->StartTime);
+    ui.txtEndTime->setText(s->EndTime);
+    ShowDate(ui.DTPickerStart, s->StartDate, shownStart, faults);
+    ShowDate(ui.DTPickerEnd, s->EndDate, shownEnd, faults);
+    LoadingShow = FlagTrue;
+    const int downlink = DownlinkEntry(s->DownlinkSource, ui.cmbDownlinkSource->count());
+    ui.cmbDownlinkSource->setCurrentIndex(downlink);
+    LoadingShow = FlagFalse;
+    if (downlink < 0)
+        faults << QStringLiteral("downlink %1").arg(s->DownlinkSource);
+    SelectTime(ui.cmbDetect[1], s->DetectTime);
+    SelectTime(ui.cmbDetect[2], s->ReturnTime);
+    if (TimeEntry(s->DetectTime) < 0 || TimeEntry(s->ReturnTime) < 0)
+        faults << QStringLiteral("times %1, %2").arg(s->DetectTime).arg(s->ReturnTime);
+    // The threshold shown is the one kept: one between two steps becomes the step shown.
+    ui.cmbDetect[0]->setCurrentIndex(ThresholdEntry(s->Threshold));
+    cmbDetect_Click(1);
+    FillLists(*s, faults);
+    for (int d = 0; d < ui.chkAutoDay.size(); ++d)
+        ui.chkAutoDay[d]->setChecked(DayTicked(s->Days, d));
+    if (!faults.isEmpty())
+        Report("Error Display Show", QStringLiteral("show %1: ").arg(iShow) + faults.join(QStringLiteral(", ")));
+}
+
+void frmShows::FillLists(const ShowRecord& Show, QStringList& Faults)
+{
+    for (QTreeWidget* list : { ui.lstShowDests, ui.lstStudioSource, ui.lstSilenceSched })
+        list->clear();
+    const int outputs = qBound(0, int(Show.ShowOutputCount),
+        int(qMin(Show.OutputsLeft.size(), qMin(Show.OutputsRight.size(), Show.OutputsCue.size()))));
+    const int studios = qBound(0, int(Show.StudioSourceCount),
+        int(qMin(Show.StudioLeft.size(), qMin(Show.StudioRight.size(), Show.StudioCue.size()))));
+    const int windows = qBound(0, int(Show.IgnoreWindowCount), int(Show.IgnoreWindows.size()));
+    if (outputs != Show.ShowOutputCount || studios != Show.StudioSourceCount || windows != Show.IgnoreWindowCount)
+        Faults << QStringLiteral("counts %1, %2, %3").arg(Show.ShowOutputCount).arg(Show.StudioSourceCount).arg(Show.IgnoreWindowCount);
+    QStringList bad;
+    for (int i = 0; i < outputs; ++i)
+        AddRow(ui.lstShowDests, i,
+            ChannelTripleText(Show.OutputsLeft[i], Show.OutputsRight[i], Show.OutputsCue[i], V.OutputAlphas,
+                V.SwitcherOutputCount, &bad),
+            ChannelRowKey(i));
+    for (int i = 0; i < studios; ++i)
+        AddRow(ui.lstStudioSource, i,
+            ChannelTripleText(Show.StudioLeft[i].Source, Show.StudioRight[i].Source, Show.StudioCue[i].Source,
+                V.InputAlphas, V.SwitcherInputCount, &bad),
+            ChannelRowKey(i));
+    for (int i = 0; i < windows; ++i)
+        AddRow(ui.lstSilenceSched, i, WindowRowText(Show.IgnoreWindows[i]), WindowRowKey(i));
+    if (!bad.isEmpty())
+        Faults << QStringLiteral("channels ") + bad.join(QStringLiteral(", "));
+}
+
+void frmShows::EnableDisabelControls(bool tEnable)
+{
+    for (QWidget* w : std::initializer_list<QWidget*> { ui.txtShowTitle, ui.txtStartTime, ui.txtEndTime,
+             ui.cmbDownlinkSource, ui.cmbDetect[0], ui.cmbDetect[1], ui.cmbDetect[2], ui.cmdAuto7,
+             ui.cmdEditDest, ui.cmdStudio, ui.cmdEditSched, ui.DTPickerStart, ui.DTPickerEnd })
+        w->setEnabled(tEnable);
+    SetEnabled(ui.chkAutoDay, tEnable);
+}
+
+void frmShows::UpdateTempStruct()
+{
+    ShowRecord* s = Shown();
+    if (!s) {
+        if (work.NumShows > 0)
+            Report("Error Updating Show", QStringLiteral("show %1").arg(work.CurShow));
+        return;
+    }
+    s->Title = TitleToStore(ui.txtShowTitle->text());
+    s->StartTime = TimeToStore(ui.txtStartTime->text(), s->StartTime);
+    s->EndTime = TimeToStore(ui.txtEndTime->text(), s->EndTime);
+    QVector<bool> ticked;
+    for (const QCheckBox* box : ui.chkAutoDay)
+        ticked << box->isChecked();
+    s->Days = DaysOf(ticked);
+    if (ui.DTPickerStart->date() != shownStart)
+        s->StartDate = ShowDateText(shownStart = ui.DTPickerStart->date());
+    if (ui.DTPickerEnd->date() != shownEnd)
+        s->EndDate = ShowDateText(shownEnd = ui.DTPickerEnd->date());
+}
+
+void frmShows::StoreTitle()
+{
+    if (ShowRecord* s = Shown())
+        s->Title = TitleToStore(ui.txtShowTitle->text());
+}
+
+void frmShows::Navigate(Move To)
+{
+    if (work.NumShows <= 0)
+        return;
+    UpdateTempStruct();
+    work.CurShow = MoveTo(To, work.CurShow, work.NumShows);
+    DisplayShowInfo(work.CurShow);
+}
+
+void frmShows::OpenSubDialog(Dialogs::Kind Kind, qint16 Mode)
+{
+    if (!Shown())
+        return;
+    UpdateTempStruct();
+    if (Mode != 0)
+        V.ChannelSelectMode = Mode;
+    V.CurrentShow = work.CurShow;
+    Dialogs::Show(Kind, this);
+    DisplayShowInfo(work.CurShow);
+}
+
+void frmShows::cmdEdit_Click()
+{
+    if (work.NumShows > 0)
+        EnableDisabelControls(true);
+}
+
+void frmShows::cmdAdd_Click()
+{
+    if (work.NumShows > 0)
+        UpdateTempStruct();
+    AddShow(work);
+    DisplayShowInfo(work.CurShow);
+    EnableDisabelControls(true);
+}
+
+void frmShows::cmdRemove_Click()
+{
+    if (work.NumShows <= 0)
+        return;
+    if (!RemoveShow(work))
+        Report("Error Removing Show", QStringLiteral("show %1").arg(work.CurShow));
+    DisplayShowInfo(work.CurShow);
+}
+
+void frmShows::cmdAuto_Click(int Index)
+{
+    if (Index == 7) {
+        for (QCheckBox* box : ui.chkAutoDay)
+            box->setChecked(true);
+    }
+}
+
+void frmShows::cmbDownlinkSource_Click()
+{
+    if (ShowRecord* s = Shown(); s && !LoadingShow)
+        s->DownlinkSource = DownlinkOfEntry(ui.cmbDownlinkSource->currentIndex());
+}
+
+void frmShows::cmbDetect_Click(int Index)
+{
+    ShowRecord* s = Shown();
+    if (!s || Index < 1 || Index > ui.cmbDetect.size()) {
+        Report("Error Updating Show Silence Detect", QStringLiteral("show %1, list %2").arg(work.CurShow).arg(Index));
+        return;
+    }
+    const int p = ui.cmbDetect[Index - 1]->currentIndex();
+    if (p < 0)
+        return;
+    if (Index == 1)
+        s->Threshold = ThresholdCode(p);
+    else if (Index == 2)
+        s->DetectTime = qint16(p);
+    else
+        s->ReturnTime = qint16(p);
+}
+
+void frmShows::cmdOk_Click()
+{
+    UpdateTempStruct();
+    CommitShows(V.TempShows.mid(0, work.NumShows), work.Origin);
+    WriteShowsFile();
+    accept();
+}
