@@ -69,6 +69,7 @@ QDateEdit* Picker(QDialog* dialog, const char* name)
     p->setCalendarPopup(true);
     p->setMinimumDate(BlankDate());
     p->setSpecialValueText(QStringLiteral(" "));
+    p->setMinimumWidth(p->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 36);
     return p;
 }
 
