@@ -327,9 +327,8 @@ void frmSchedule::DisplayEvent()
     Select(optAutoActive, e.Active != FlagFalse ? 1 : 0);
     chkConnect->setChecked(e.TakeSource != FlagFalse);
     chkConnect_Click();
-    const int position = SourcePosition(e.Source, cmbAutoSource->count());
-    cmbAutoSource->setCurrentIndex(position);
-    cmbAutoSource->setEditText(cmbAutoSource->itemText(position));
+    // Selecting the entry already selected still puts its text back.
+    cmbAutoSource->setCurrentIndex(SourcePosition(e.Source, cmbAutoSource->count()));
     txtCustom->setText(e.Label);
     for (int d = 0; d < 7; ++d)
         chkAutoDay[d]->setChecked((e.Days & (1 << d)) != 0);

@@ -563,6 +563,8 @@ TEST_F(Schedule, NewStartsFromTheShownEventAndCancelGoesBack)
         EXPECT_FALSE(d->isHidden());
 
         Day(6)->setChecked(true);
+        SourceBox()->lineEdit()->selectAll();
+        Type(SourceBox(), u"7"_s);
         Auto(3)->click();
         EXPECT_EQ(Mode(), u"Browse"_s);
         EXPECT_EQ(Shown(), five);
@@ -575,10 +577,13 @@ TEST_F(Schedule, NewStartsFromTheShownEventAndCancelGoesBack)
         Key(TimeBox(), Qt::Key_Escape, u"\x1b"_s);
         EXPECT_EQ(TimeBox()->text(), u"17:00:00"_s);
         EXPECT_EQ(Mode(), u"Edit"_s);
-        Auto(3)->click();
+        // Back on the event shown before New: Save stores into it.
+        C<QLineEdit>("txtCustom")->setText(u"five!"_s);
+        Auto(4)->click();
         C<QPushButton>("cmdOk")->click();
     });
-    EXPECT_FALSE(V.ConfigChanged);
+    EXPECT_EQ(Out().EventCount, 2);
+    EXPECT_EQ(Out().Events[1].Label, u"five!"_s);
 }
 
 TEST_F(Schedule, NewOnAnOutputWithEventsAddsOneInOrder)
