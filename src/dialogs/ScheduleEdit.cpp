@@ -4,6 +4,7 @@
 #include "dialogs/TimeEntry.h"
 #include "link/OutputNames.h"
 #include "records/Constants.h"
+#include "records/FileLimits.h"
 #include "records/Variables.h"
 
 #include <utility>
@@ -75,7 +76,9 @@ qint16 SourceToStore(bool take, int position, const QString& typed, int entries,
         return UndefinedChannel;
     if (position < 0) {
         // Nothing selected: the number typed, as Enter in the box would take it.
-        const ChannelKeyInput in { .entries = entries, .text = typed, .key = KeyEnter, .stored = 0, .bound = bound };
+        const ChannelKeyInput in {
+            .entries = entries, .text = typed, .key = KeyEnter, .stored = 0, .bound = bound
+        };
         position = ChannelEntryKey(in).target.value_or(0);
     }
     return position > 0 && position < entries ? qint16(position) : UndefinedChannel;
@@ -87,6 +90,22 @@ void SetPlaceholderEvent(EventRecord& Event)
     Event.Active = FlagFalse;
     Event.TakeSource = FlagFalse;
     Event.Source = UndefinedChannel;
+}
+
+bool StoreEvent(QVector<EventRecord>& Events, qint16& Count, qint16& Current, const EventRecord& Event)
+{
+    if (Current < 0 || Current > Count)
+        return false;
+    if (Current == Count) {
+        if (Count >= MaxEventCount)
+            return false;
+        ++Count;
+    }
+    if (Events.size() < Count)
+        Events.resize(Count);
+    Events[Current] = Event;
+    SortEventsByTime(Events, Count, Current);
+    return true;
 }
 
 void SortEventsByTime(QVector<EventRecord>& Events, qint16 Count, qint16& Current)

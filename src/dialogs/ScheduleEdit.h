@@ -36,6 +36,11 @@ qint16 SourceToStore(bool take, int position, const QString& typed, int entries,
 // The event of an output without events, shown but neither listed nor counted.
 void SetPlaceholderEvent(EventRecord& Event);
 
+// Stores Event as event Current of the first Count, a new event at the end
+// when Current is Count, then sorts them with Current following. False,
+// with nothing changed, when a new event would pass the events' limit.
+bool StoreEvent(QVector<EventRecord>& Events, qint16& Count, qint16& Current, const EventRecord& Event);
+
 // Sorts the first Count events by time with an exchange sort; Current
 // follows the event it indexes.
 void SortEventsByTime(QVector<EventRecord>& Events, qint16 Count, qint16& Current);

@@ -1,22 +1,20 @@
 #include "dialogs/frmSchedule.h"
 
 #include "dialogs/ChannelEntry.h"
+#include "dialogs/ControlArrays.h"
 #include "dialogs/Modal.h"
 #include "dialogs/ScheduleEdit.h"
 #include "dialogs/TimeEntry.h"
 #include "dialogs/WindowList.h"
-#include "records/FileLimits.h"
 #include "records/Logs.h"
 #include "records/Variables.h"
 #include "watch/Schedule.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFont>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -24,62 +22,10 @@
 #include <QRadioButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
-#include <utility>
 
 namespace {
 
 const QString Caption = QStringLiteral("Display Error");
-
-struct ButtonText {
-    int index;
-    const char* caption;
-    const char* tip;
-};
-const ButtonText EventButtons[] = { { 0, "New", "New Event" }, { 1, "Edit", "Edit the Current Event" },
-    { 2, "Delete", "Delete the Current Event" }, { 3, "Cancel", "Cancel Changes" },
-    { 4, "Save", "Save the Current Event" }, { 5, "Save as New", "Save the Current Event as a New Event" } };
-const char* const DayNames[7] = { "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday" };
-const char* const DayTips[7] = { "Event happens every Monday", "Event happens every Tuesday",
-    "Event happens every Wedensday", "Event happens every Thursday", "Event happens every Friday",
-    "Event happens every Saturday", "Event happens every Sunday" };
-const char* const DisplayNames[3] = { "Destination Label", "Active Source", "Custom Label" };
-
-template <class W, class... Args> W* Make(const QString& name, Args&&... args)
-{
-    auto* w = new W(std::forward<Args>(args)...);
-    w->setObjectName(name);
-    return w;
-}
-
-QString Text(const char* latin1)
-{
-    return QString::fromLatin1(latin1);
-}
-
-QFont FixedPitch()
-{
-    QFont f(QStringLiteral("Courier New"));
-    f.setStyleHint(QFont::TypeWriter);
-    return f;
-}
-
-// Selects option k, or none when there is no such option.
-void Select(const QList<QRadioButton*>& options, int k)
-{
-    for (int i = 0; i < options.size(); ++i) {
-        options[i]->setAutoExclusive(false);
-        options[i]->setChecked(i == k);
-        options[i]->setAutoExclusive(true);
-    }
-}
-
-int FirstSelected(const QList<QRadioButton*>& options)
-{
-    for (int i = 0; i < options.size(); ++i)
-        if (options[i]->isChecked())
-            return i;
-    return -1;
-}
 
 } // namespace
 
@@ -89,25 +35,25 @@ frmSchedule::frmSchedule(QWidget* owner)
     setObjectName(QStringLiteral("frmSchedule"));
     setWindowTitle(QStringLiteral("Scheduling"));
     BuildForm();
-    TimeField::Attach(txtAutoTime,
-        { .valid = {}, .invalid = {}, .escape = [this] {
-             if (const EventRecord* e = ShownEvent())
-                 txtAutoTime->setText(e->Time);
-             return true;
-         },
-            .enterOnLeave = false });
+    auto restoreTime = [this] {
+        if (const EventRecord* e = ShownEvent())
+            txtAutoTime->setText(e->Time);
+        return true;
+    };
+    TimeField::Attach(
+        txtAutoTime, { .valid = {}, .invalid = {}, .escape = restoreTime, .enterOnLeave = false });
+    auto storedSource = [this] {
+        const EventRecord* e = ShownEvent();
+        return e ? StoredEntry(e->Source, ChannelCount::FromOne) : 0;
+    };
     ChannelEntry::Attach(cmbAutoSource,
-        { .storedEntry = [this] {
-             const EventRecord* e = ShownEvent();
-             return e ? StoredEntry(e->Source, ChannelCount::FromOne) : 0;
-         },
+        { .storedEntry = storedSource,
             .bound = [] { return int(V.SwitcherInputCount); },
             .canSelect = {},
             .selected = {},
             .enterOnLeave = false });
-    for (const ButtonText& b : EventButtons)
-        connect(cmdAuto[b.index], &QPushButton::clicked, this, [this, k = b.index] { cmdAuto_Click(k); });
-    connect(cmdAuto[7], &QPushButton::clicked, this, [this] { cmdAuto_Click(7); });
+    for (int k : { 0, 1, 2, 3, 4, 5, 7 })
+        connect(cmdAuto[k], &QPushButton::clicked, this, [this, k] { cmdAuto_Click(k); });
     connect(cmdOk, &QPushButton::clicked, this, &frmSchedule::cmdOk_Click);
     connect(chkConnect, &QCheckBox::toggled, this, &frmSchedule::chkConnect_Click);
     connect(lvEvents, &QTreeWidget::itemClicked, this, &frmSchedule::lvEvents_Click);
@@ -127,30 +73,25 @@ frmSchedule::~frmSchedule()
 
 void frmSchedule::BuildForm()
 {
-    lvEvents = Make<QTreeWidget>(QStringLiteral("lvEvents"), this);
-    lvEvents->setHeaderLabels({ QStringLiteral("Time"), QStringLiteral("Status"), QStringLiteral("Source"),
-        QStringLiteral("Days") });
+    lvEvents = MakeControl<QTreeWidget>(QStringLiteral("lvEvents"), this);
+    lvEvents->setHeaderLabels(Texts({ "Time", "Status", "Source", "Days" }));
     lvEvents->setRootIsDecorated(false);
     lvEvents->setAllColumnsShowFocus(true);
-    lvEvents->setUniformRowHeights(true);
-    lvEvents->setSelectionMode(QAbstractItemView::SingleSelection);
     lvEvents->setMinimumSize(520, 170);
-    const int widths[] = { 80, 70, 210, 130 };
-    for (int c = 0; c < 4; ++c)
-        lvEvents->setColumnWidth(c, widths[c]);
-
+    for (int c : { 0, 1, 2 })
+        lvEvents->setColumnWidth(c, c == 2 ? 210 : 80);
+    cmdAuto = MakeControlArray<QPushButton>("cmdAuto", this,
+        Texts({ "New", "Edit", "Delete", "Cancel", "Save", "Save as New" }),
+        Texts({ "New Event", "Edit the Current Event", "Delete the Current Event", "Cancel Changes",
+            "Save the Current Event", "Save the Current Event as a New Event" }));
     auto* buttons = new QHBoxLayout;
-    cmdAuto = QList<QPushButton*>(8, nullptr);
-    for (const ButtonText& b : EventButtons) {
-        cmdAuto[b.index] = Make<QPushButton>(QStringLiteral("cmdAuto%1").arg(b.index), Text(b.caption), this);
-        cmdAuto[b.index]->setToolTip(Text(b.tip));
-        buttons->addWidget(cmdAuto[b.index]);
-    }
+    for (QPushButton* b : cmdAuto)
+        buttons->addWidget(b);
     buttons->addStretch();
 
-    lblMiscAuto = Make<QLabel>(QStringLiteral("lblMiscAuto"), QStringLiteral("Event Time"), this);
-    txtAutoTime = Make<QLineEdit>(QStringLiteral("txtAutoTime"), this);
-    txtAutoTime->setFont(FixedPitch());
+    lblMiscAuto = MakeControl<QLabel>(QStringLiteral("lblMiscAuto"), QStringLiteral("Event Time"), this);
+    txtAutoTime = MakeControl<QLineEdit>(QStringLiteral("txtAutoTime"), this);
+    txtAutoTime->setFont(FixedPitchFont());
     txtAutoTime->setToolTip(QStringLiteral("Current event time.  Enter new time to change - 00:00:00"));
     txtAutoTime->setFixedWidth(txtAutoTime->fontMetrics().horizontalAdvance(QStringLiteral("00:00:00")) + 16);
     auto* time = new QHBoxLayout;
@@ -158,43 +99,46 @@ void frmSchedule::BuildForm()
     time->addWidget(txtAutoTime);
     time->addStretch();
 
-    frAutoEvent << Make<QGroupBox>(QStringLiteral("frAutoEvent0"), QStringLiteral("Monitoring"), this)
-                << Make<QGroupBox>(QStringLiteral("frAutoEvent1"), QStringLiteral("Day Options"), this);
+    frAutoEvent = MakeControlArray<QGroupBox>("frAutoEvent", this, Texts({ "Monitoring", "Day Options" }));
+    optAutoActive = MakeControlArray<QRadioButton>("optAutoActive", frAutoEvent[0],
+        Texts({ "Inactive", "Active" }), Texts({ "Event is inactive", "Event is active" }));
     auto* monitoring = new QVBoxLayout(frAutoEvent[0]);
-    const char* const activeNames[2] = { "Inactive", "Active" };
-    const char* const activeTips[2] = { "Event is inactive", "Event is active" };
-    for (int k = 0; k < 2; ++k) {
-        optAutoActive << Make<QRadioButton>(QStringLiteral("optAutoActive%1").arg(k), Text(activeNames[k]), frAutoEvent[0]);
-        optAutoActive[k]->setToolTip(Text(activeTips[k]));
-        monitoring->addWidget(optAutoActive[k]);
-    }
+    for (QRadioButton* o : optAutoActive)
+        monitoring->addWidget(o);
     monitoring->addStretch();
-    auto* days = new QGridLayout(frAutoEvent[1]);
-    for (int d = 0; d < 7; ++d) {
-        chkAutoDay << Make<QCheckBox>(QStringLiteral("chkAutoDay%1").arg(d), Text(DayNames[d]), frAutoEvent[1]);
-        chkAutoDay[d]->setToolTip(Text(DayTips[d]));
-        days->addWidget(chkAutoDay[d], d % 4, d / 4);
-    }
-    cmdAuto[7] = Make<QPushButton>(QStringLiteral("cmdAuto7"), QStringLiteral("Every Day"), frAutoEvent[1]);
-    days->addWidget(cmdAuto[7], 3, 1);
+    chkAutoDay = MakeControlArray<QCheckBox>("chkAutoDay", frAutoEvent[1],
+        Texts({ "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday" }),
+        Texts({ "Event happens every Monday", "Event happens every Tuesday", "Event happens every Wedensday",
+            "Event happens every Thursday", "Event happens every Friday", "Event happens every Saturday",
+            "Event happens every Sunday" }));
+    auto* dayGrid = new QGridLayout(frAutoEvent[1]);
+    for (int d = 0; d < 7; ++d)
+        dayGrid->addWidget(chkAutoDay[d], d % 4, d / 4);
+    cmdAuto << nullptr
+            << MakeControl<QPushButton>(
+                   QStringLiteral("cmdAuto7"), QStringLiteral("Every Day"), frAutoEvent[1]);
+    dayGrid->addWidget(cmdAuto[7], 3, 1);
+    auto* frames = new QHBoxLayout;
+    frames->addWidget(frAutoEvent[0]);
+    frames->addWidget(frAutoEvent[1], 1);
 
-    FrDisplayLabel = Make<QGroupBox>(QStringLiteral("FrDisplayLabel"), QStringLiteral("Display Label"), this);
+    FrDisplayLabel
+        = MakeControl<QGroupBox>(QStringLiteral("FrDisplayLabel"), QStringLiteral("Display Label"), this);
+    optDisplay = MakeControlArray<QRadioButton>(
+        "optDisplay", FrDisplayLabel, Texts({ "Destination Label", "Active Source", "Custom Label" }));
+    txtCustom = MakeControl<QLineEdit>(QStringLiteral("txtCustom"), FrDisplayLabel);
+    txtCustom->setMaxLength(12); // the events file holds labels of 12 characters
     auto* display = new QGridLayout(FrDisplayLabel);
-    for (int k = 0; k < 3; ++k) {
-        optDisplay << Make<QRadioButton>(QStringLiteral("optDisplay%1").arg(k), Text(DisplayNames[k]), FrDisplayLabel);
+    for (int k = 0; k < 3; ++k)
         display->addWidget(optDisplay[k], k, 0);
-    }
-    // The events file holds labels of 12 characters.
-    txtCustom = Make<QLineEdit>(QStringLiteral("txtCustom"), FrDisplayLabel);
-    txtCustom->setMaxLength(12);
     display->addWidget(txtCustom, 2, 1);
-    display->setColumnStretch(1, 1);
 
-    chkConnect = Make<QCheckBox>(QStringLiteral("chkConnect"), QStringLiteral("Take Source to Dest"), this);
-    cmbAutoSource = Make<QComboBox>(QStringLiteral("cmbAutoSource"), this);
+    chkConnect
+        = MakeControl<QCheckBox>(QStringLiteral("chkConnect"), QStringLiteral("Take Source to Dest"), this);
+    cmbAutoSource = MakeControl<QComboBox>(QStringLiteral("cmbAutoSource"), this);
     cmbAutoSource->setEditable(true);
     cmbAutoSource->setInsertPolicy(QComboBox::NoInsert);
-    cmbAutoSource->setFont(FixedPitch());
+    cmbAutoSource->setFont(FixedPitchFont());
     cmbAutoSource->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     cmbAutoSource->setMinimumContentsLength(26);
     QSizePolicy keepPlace = cmbAutoSource->sizePolicy();
@@ -205,23 +149,15 @@ void frmSchedule::BuildForm()
     take->addWidget(chkConnect);
     take->addWidget(cmbAutoSource, 1);
 
-    cmdOk = Make<QPushButton>(QStringLiteral("cmdOk"), QStringLiteral("&Ok"), this);
+    cmdOk = MakeControl<QPushButton>(QStringLiteral("cmdOk"), QStringLiteral("&Ok"), this);
     cmdOk->setDefault(true);
-    auto* foot = new QHBoxLayout;
-    foot->addStretch();
-    foot->addWidget(cmdOk);
-
-    auto* frames = new QHBoxLayout;
-    frames->addWidget(frAutoEvent[0]);
-    frames->addWidget(frAutoEvent[1], 1);
     auto* form = new QVBoxLayout(this);
     form->addWidget(lvEvents);
-    form->addLayout(buttons);
-    form->addLayout(time);
-    form->addLayout(frames);
+    for (QLayout* part : { buttons, time, frames })
+        form->addLayout(part);
     form->addWidget(FrDisplayLabel);
     form->addLayout(take);
-    form->addLayout(foot);
+    form->addWidget(cmdOk, 0, Qt::AlignRight);
     form->setSizeConstraint(QLayout::SetFixedSize);
 }
 
@@ -240,15 +176,15 @@ const EventRecord* frmSchedule::ShownEvent() const
 void frmSchedule::Form_Load()
 {
     EventEditing = FlagFalse;
-    CurEvent = EventBeforeNew = 0;
+    CurEvent = EventBeforeNew = NumEvents = 0;
+    EnableEventControls(false);
+    ShowBrowseButtons();
     OutputRecord* o = Subject();
     if (!o) {
         ReportError(QStringLiteral("Error Loading Schedule"), Caption,
             MakeError(ErrBadIndex, QStringLiteral("output %1").arg(V.SelectedOutput)));
-        NumEvents = 0;
         for (int k = 0; k <= 2; ++k)
             cmdAuto[k]->setEnabled(false);
-        EnableEventControls(false);
         return;
     }
     setWindowTitle(ScheduleCaption(o->Dest));
@@ -259,18 +195,17 @@ void frmSchedule::Form_Load()
     NumEvents = qint16(qBound(0, int(o->EventCount), int(o->Events.size())));
     if (NumEvents != o->EventCount)
         ReportError(QStringLiteral("Error Loading Schedule"), Caption,
-            MakeError(ErrOutOfRange, QStringLiteral("Event Count %1 of %2 events").arg(o->EventCount).arg(o->Events.size())));
-    EnableEventControls(false);
-    ShowBrowseButtons();
+            MakeError(ErrOutOfRange,
+                QStringLiteral("Event Count %1 of %2").arg(o->EventCount).arg(o->Events.size())));
     FillEventList();
 }
 
 void frmSchedule::EnableEventControls(bool Enabled)
 {
     QList<QWidget*> controls { txtAutoTime, txtCustom, chkConnect, cmbAutoSource, cmdAuto[7] };
-    for (QRadioButton* o : optDisplay + optAutoActive)
-        controls << o;
-    for (QCheckBox* c : chkAutoDay)
+    for (QWidget* c : optDisplay + optAutoActive)
+        controls << c;
+    for (QWidget* c : chkAutoDay)
         controls << c;
     for (QWidget* c : controls)
         c->setEnabled(Enabled);
@@ -323,8 +258,8 @@ void frmSchedule::DisplayEvent()
         return;
     const EventRecord e = *shown;
     txtAutoTime->setText(e.Time);
-    Select(optDisplay, e.DisplayOptions);
-    Select(optAutoActive, e.Active != FlagFalse ? 1 : 0);
+    SelectOption(optDisplay, e.DisplayOptions);
+    SelectOption(optAutoActive, e.Active != FlagFalse ? 1 : 0);
     chkConnect->setChecked(e.TakeSource != FlagFalse);
     chkConnect_Click();
     // Selecting the entry already selected still puts its text back.
@@ -350,20 +285,10 @@ bool frmSchedule::SaveEvent()
             QStringLiteral("Invalid Time entered.  Please enter as HH:MM:SS"));
         return false;
     }
-    if (CurEvent >= NumEvents) {
-        if (NumEvents >= MaxEventCount) {
-            ReportError(QStringLiteral("Error Saving Event"), Caption,
-                MakeError(ErrOutOfRange, QStringLiteral("%1 events").arg(NumEvents)));
-            return false;
-        }
-        CurEvent = NumEvents++;
-        if (o->Events.size() <= CurEvent)
-            o->Events.resize(CurEvent + 1);
-    }
-    EventRecord& e = o->Events[CurEvent];
+    EventRecord e = CurEvent < NumEvents ? o->Events[CurEvent] : EventRecord {};
     e.Time = *time;
     e.Active = optAutoActive[0]->isChecked() ? FlagFalse : FlagTrue;
-    if (const int k = FirstSelected(optDisplay); k >= 0)
+    if (const int k = SelectedOption(optDisplay); k >= 0)
         e.DisplayOptions = qint16(k);
     e.Label = txtCustom->text();
     e.TakeSource = chkConnect->isChecked() ? FlagTrue : FlagFalse;
@@ -373,8 +298,12 @@ bool frmSchedule::SaveEvent()
     e.Days = 0;
     for (int d = 0; d < 7; ++d)
         e.Days = qint16(e.Days | (chkAutoDay[d]->isChecked() ? 1 << d : 0));
+    if (!StoreEvent(o->Events, NumEvents, CurEvent, e)) {
+        ReportError(QStringLiteral("Error Saving Event"), Caption,
+            MakeError(ErrOutOfRange, QStringLiteral("event %1 of %2").arg(CurEvent).arg(NumEvents)));
+        return false;
+    }
     o->EventCount = NumEvents;
-    SortEventsByTime(o->Events, NumEvents, CurEvent);
     FillEventList();
     Changed();
     return true;
@@ -439,8 +368,8 @@ void frmSchedule::cmdAuto_Click(int Index)
         ShowBrowseButtons();
         lvEvents->setFocus();
         break;
-    case 4:
-    case 5:
+    case 4: // Save
+    case 5: // Save as New
         if (Index == 4 ? SaveEvent() : SaveAsNew()) {
             EnableEventControls(false);
             ShowBrowseButtons();
@@ -448,7 +377,7 @@ void frmSchedule::cmdAuto_Click(int Index)
             lvEvents->setFocus();
         }
         break;
-    case 7:
+    case 7: // Every Day
         for (QCheckBox* c : chkAutoDay)
             c->setChecked(true);
         break;

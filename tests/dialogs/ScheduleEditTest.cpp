@@ -2,6 +2,7 @@
 // texts, the source an event stores, the sort and the removal of an event.
 
 #include "dialogs/ScheduleEdit.h"
+#include "records/FileLimits.h"
 #include "records/Variables.h"
 #include "support/TestEnv.h"
 
@@ -123,7 +124,8 @@ TEST_F(ScheduleEdit, ExchangeSortMovesTheCurrentEventAlong)
     EXPECT_EQ(current, 2); // B1 went to the end
 
     // An edited event moved to the top; the unused entry beyond the count stays.
-    events = { At("08:00:00", "08"), At("09:00:00", "09"), At("07:00:00", "edited"), At("00:00:00", "unused") };
+    events
+        = { At("08:00:00", "08"), At("09:00:00", "09"), At("07:00:00", "edited"), At("00:00:00", "unused") };
     current = 2;
     SortEventsByTime(events, 3, current);
     EXPECT_EQ(Labels(events, 4), (QStringList { u"edited"_s, u"08"_s, u"09"_s, u"unused"_s }));
@@ -135,6 +137,41 @@ TEST_F(ScheduleEdit, ExchangeSortMovesTheCurrentEventAlong)
     SortEventsByTime(events, 5, current);
     EXPECT_EQ(Labels(events, 2), (QStringList { u"08"_s, u"09"_s }));
     EXPECT_EQ(current, 0);
+}
+
+TEST_F(ScheduleEdit, StoreEventAddsOrReplacesAndSorts)
+{
+    QVector<EventRecord> events { At("09:00:00", "nine"), At("17:00:00", "five") };
+    qint16 count = 2;
+    qint16 current = 2; // a new event
+    ASSERT_TRUE(StoreEvent(events, count, current, At("12:00:00", "noon")));
+    EXPECT_EQ(Labels(events, count), (QStringList { u"nine"_s, u"noon"_s, u"five"_s }));
+    EXPECT_EQ(current, 1);
+    current = 2;
+    ASSERT_TRUE(StoreEvent(events, count, current, At("06:00:00", "six")));
+    EXPECT_EQ(Labels(events, count), (QStringList { u"six"_s, u"nine"_s, u"noon"_s }));
+    EXPECT_EQ(current, 0);
+    EXPECT_EQ(count, 3);
+    EXPECT_FALSE(StoreEvent(events, count, current = 4, At("01:00:00", "beyond")));
+    EXPECT_EQ(count, 3);
+
+    // The first event of an empty list goes into entry 0.
+    QVector<EventRecord> none(1);
+    count = 0;
+    current = 0;
+    ASSERT_TRUE(StoreEvent(none, count, current, At("06:00:00", "first")));
+    EXPECT_EQ(Labels(none, count), QStringList { u"first"_s });
+
+    // No new event beyond the events' limit; an existing one still changes.
+    QVector<EventRecord> full(MaxEventCount, At("00:00:00", "old"));
+    count = MaxEventCount;
+    current = MaxEventCount;
+    EXPECT_FALSE(StoreEvent(full, count, current, At("23:00:00", "one more")));
+    EXPECT_EQ(count, MaxEventCount);
+    EXPECT_EQ(full.size(), MaxEventCount);
+    current = 5;
+    EXPECT_TRUE(StoreEvent(full, count, current, At("23:00:00", "last")));
+    EXPECT_EQ(full.last().Label, u"last"_s);
 }
 
 TEST_F(ScheduleEdit, RemoveEventKeepsOrderAndEntryZero)

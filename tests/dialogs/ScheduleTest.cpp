@@ -2,8 +2,8 @@
 // with its time check and re-sort, sources, Delete, Save as New, Cancel and
 // Esc, OK with a pending edit, and the plan that follows every change.
 
-#include "dialogs/frmSchedule.h"
 #include "dialogs/Modal.h"
+#include "dialogs/frmSchedule.h"
 #include "records/Variables.h"
 #include "support/TestEnv.h"
 #include "support/WindowProbe.h"
@@ -41,7 +41,8 @@ void Type(QWidget* target, const QString& text)
         Key(target, Qt::Key(c.toUpper().unicode()), QString(c));
 }
 
-EventRecord Event(const char* time, qint16 days, bool active = true, qint16 source = 16383, const char* label = "None")
+EventRecord Event(
+    const char* time, qint16 days, bool active = true, qint16 source = 16383, const char* label = "None")
 {
     EventRecord e;
     e.Time = QString::fromLatin1(time);
@@ -112,8 +113,8 @@ protected:
     QString Mode() const
     {
         const bool edit = TimeBox()->isEnabled();
-        const QList<QWidget*> editing { C<QLineEdit>("txtCustom"), C<QCheckBox>("chkConnect"), SourceBox(), Auto(7),
-            Day(0), Day(6), Display(0), Display(2), Active(0), Active(1) };
+        const QList<QWidget*> editing { C<QLineEdit>("txtCustom"), C<QCheckBox>("chkConnect"), SourceBox(),
+            Auto(7), Day(0), Day(6), Display(0), Display(2), Active(0), Active(1) };
         for (QWidget* w : editing)
             if (w->isEnabled() != edit)
                 return u"mixed"_s;
@@ -155,12 +156,16 @@ protected:
         QString days;
         for (int k = 0; k < 7; ++k)
             days += Day(k)->isChecked() ? u"x"_s : u"-"_s;
-        return TimeBox()->text() + u"|"_s + (Active(1)->isChecked() ? u"A"_s : Active(0)->isChecked() ? u"I"_s : u"?"_s)
+        return TimeBox()->text() + u"|"_s
+            + (Active(1)->isChecked()        ? u"A"_s
+                    : Active(0)->isChecked() ? u"I"_s
+                                             : u"?"_s)
             + u"|"_s + days + u"|"_s + (C<QCheckBox>("chkConnect")->isChecked() ? u"take "_s : u""_s)
             + SourceBox()->currentText() + u"|"_s + C<QLineEdit>("txtCustom")->text();
     }
     void SetTime(const QString& text) const { TimeBox()->setText(text); }
-    void ExpectBox(const QString& title, const QString& text, QMessageBox::Icon icon, QMessageBox::StandardButtons buttons)
+    void ExpectBox(const QString& title, const QString& text, QMessageBox::Icon icon,
+        QMessageBox::StandardButtons buttons)
     {
         ASSERT_FALSE(boxScript.shown.isEmpty());
         const Modal::BoxRequest& box = boxScript.shown.last();
@@ -171,8 +176,8 @@ protected:
     }
     void ExpectTimeError()
     {
-        ExpectBox(u"Time Error"_s, u"Invalid Time entered.  Please enter as HH:MM:SS"_s, QMessageBox::Critical,
-            QMessageBox::Ok);
+        ExpectBox(u"Time Error"_s, u"Invalid Time entered.  Please enter as HH:MM:SS"_s,
+            QMessageBox::Critical, QMessageBox::Ok);
     }
 
     frmSchedule* d = nullptr;
@@ -185,10 +190,11 @@ TEST_F(Schedule, OpensInBrowseModeWithEveryControl)
     Open([this] {
         EXPECT_EQ(d->windowTitle(), u"Scheduling for [0006]STUDIO B"_s);
         const QTreeWidgetItem* header = List()->headerItem();
-        EXPECT_EQ(header->text(0) + header->text(1) + header->text(2) + header->text(3), u"TimeStatusSourceDays"_s);
+        EXPECT_EQ(
+            header->text(0) + header->text(1) + header->text(2) + header->text(3), u"TimeStatusSourceDays"_s);
         EXPECT_EQ(Rows(),
-            (QStringList { u"09:00:00|Active|[0003] CD 3|MoWeFr"_s, u"17:30:00|Inactive|None|MoTuWeThFrSaSu"_s,
-                u"23:59:59|Active|None|"_s }));
+            (QStringList { u"09:00:00|Active|[0003] CD 3|MoWeFr"_s,
+                u"17:30:00|Inactive|None|MoTuWeThFrSaSu"_s, u"23:59:59|Active|None|"_s }));
         for (int r = 0; r < 3; ++r) {
             EXPECT_EQ(List()->topLevelItem(r)->data(0, frmSchedule::EventIndexRole), r);
             EXPECT_EQ(List()->topLevelItem(r)->data(0, frmSchedule::RowKeyRole), u"Ch.000%1"_s.arg(r));
@@ -201,8 +207,10 @@ TEST_F(Schedule, OpensInBrowseModeWithEveryControl)
         const struct {
             const char* name;
             QString text, tip;
-        } buttons[] = { { "cmdAuto0", u"New"_s, u"New Event"_s }, { "cmdAuto1", u"Edit"_s, u"Edit the Current Event"_s },
-            { "cmdAuto2", u"Delete"_s, u"Delete the Current Event"_s }, { "cmdAuto3", u"Cancel"_s, u"Cancel Changes"_s },
+        } buttons[] = { { "cmdAuto0", u"New"_s, u"New Event"_s },
+            { "cmdAuto1", u"Edit"_s, u"Edit the Current Event"_s },
+            { "cmdAuto2", u"Delete"_s, u"Delete the Current Event"_s },
+            { "cmdAuto3", u"Cancel"_s, u"Cancel Changes"_s },
             { "cmdAuto4", u"Save"_s, u"Save the Current Event"_s },
             { "cmdAuto5", u"Save as New"_s, u"Save the Current Event as a New Event"_s },
             { "cmdAuto7", u"Every Day"_s, u""_s }, { "cmdOk", u"&Ok"_s, u""_s } };
@@ -220,14 +228,17 @@ TEST_F(Schedule, OpensInBrowseModeWithEveryControl)
         EXPECT_EQ(C<QGroupBox>("FrDisplayLabel")->title(), u"Display Label"_s);
         EXPECT_EQ(Active(0)->text() + u"/"_s + Active(0)->toolTip(), u"Inactive/Event is inactive"_s);
         EXPECT_EQ(Active(1)->text() + u"/"_s + Active(1)->toolTip(), u"Active/Event is active"_s);
-        const QString days[7] = { u"Monday"_s, u"Tuesday"_s, u"Wednesday"_s, u"Thursday"_s, u"Friday"_s, u"Saturday"_s, u"Sunday"_s };
-        const QString tips[7] = { u"Monday"_s, u"Tuesday"_s, u"Wedensday"_s, u"Thursday"_s, u"Friday"_s, u"Saturday"_s, u"Sunday"_s };
+        const QString days[7] = { u"Monday"_s, u"Tuesday"_s, u"Wednesday"_s, u"Thursday"_s, u"Friday"_s,
+            u"Saturday"_s, u"Sunday"_s };
+        const QString tips[7] = { u"Monday"_s, u"Tuesday"_s, u"Wedensday"_s, u"Thursday"_s, u"Friday"_s,
+            u"Saturday"_s, u"Sunday"_s };
         for (int k = 0; k < 7; ++k) {
             EXPECT_EQ(Day(k)->text(), days[k]);
             EXPECT_EQ(Day(k)->toolTip(), u"Event happens every "_s + tips[k]);
             EXPECT_EQ(Day(k)->parentWidget(), Element<QGroupBox>(d, "frAutoEvent", 1));
         }
-        EXPECT_EQ(Display(0)->text() + Display(1)->text() + Display(2)->text(), u"Destination LabelActive SourceCustom Label"_s);
+        EXPECT_EQ(Display(0)->text() + Display(1)->text() + Display(2)->text(),
+            u"Destination LabelActive SourceCustom Label"_s);
         EXPECT_EQ(C<QLineEdit>("txtCustom")->parentWidget(), C<QGroupBox>("FrDisplayLabel"));
         EXPECT_EQ(C<QCheckBox>("chkConnect")->text(), u"Take Source to Dest"_s);
         ASSERT_EQ(SourceBox()->count(), 9);
@@ -290,8 +301,9 @@ TEST_F(Schedule, EditThenOkOnAnEmptyOutputAsksAndNoCloses)
         Auto(1)->click();
         boxScript.Expect(u"Save Changes?"_s, QMessageBox::No);
         C<QPushButton>("cmdOk")->click();
-        ExpectBox(u"Save Changes?"_s, u"Event changes have not been saved, do you wish to Save these changes?"_s,
-            QMessageBox::Critical, QMessageBox::Yes | QMessageBox::No);
+        ExpectBox(u"Save Changes?"_s,
+            u"Event changes have not been saved, do you wish to Save these changes?"_s, QMessageBox::Critical,
+            QMessageBox::Yes | QMessageBox::No);
         EXPECT_TRUE(d->isHidden());
     });
     EXPECT_EQ(result, QDialog::Accepted);
@@ -343,8 +355,8 @@ TEST_F(Schedule, SaveChecksTheTime)
 
 TEST_F(Schedule, AnEventMovedEarlierMovesUpAndStaysSelected)
 {
-    SetEvents({ Event("09:00:00", MoToFr, true, 16383, "nine"), Event("12:00:00", MoToFr, true, 16383, "noon"),
-        Event("17:00:00", MoToFr, true, 16383, "five") });
+    SetEvents({ Event("09:00:00", MoToFr, true, 16383, "nine"),
+        Event("12:00:00", MoToFr, true, 16383, "noon"), Event("17:00:00", MoToFr, true, 16383, "five") });
     Open([this] {
         ClickRow(2);
         EXPECT_EQ(SelectedRow(), 2);
@@ -390,12 +402,9 @@ TEST_F(Schedule, TheSourceAnEventStores)
         QString typed;
         qint16 takeSource, source;
     } rows[] = {
-        { true, 5, QString(), FlagTrue, 5 },
-        { true, 0, QString(), FlagTrue, 16383 },
-        { false, 5, QString(), FlagFalse, 16383 },
-        { true, -1, u"7"_s, FlagTrue, 7 },
-        { true, -1, u"9"_s, FlagTrue, 16383 },
-        { true, -1, u"u"_s, FlagTrue, 16383 }, // "U" selects Undefined
+        { true, 5, QString(), FlagTrue, 5 }, { true, 0, QString(), FlagTrue, 16383 },
+        { false, 5, QString(), FlagFalse, 16383 }, { true, -1, u"7"_s, FlagTrue, 7 },
+        { true, -1, u"9"_s, FlagTrue, 16383 }, { true, -1, u"u"_s, FlagTrue, 16383 }, // "U" selects Undefined
     };
     Open([&] {
         for (const auto& r : rows) {
@@ -523,8 +532,9 @@ TEST_F(Schedule, SaveAsNewKeepsTheOriginal)
         C<QLineEdit>("txtCustom")->setText(u"copy"_s);
         Auto(5)->click();
         EXPECT_EQ(Mode(), u"Browse"_s);
-        EXPECT_EQ(Rows(), (QStringList { u"07:00:00|Active|[0003] CD 3|MoTuWeThFr"_s,
-                              u"09:00:00|Active|[0003] CD 3|MoTuWeThFr"_s }));
+        EXPECT_EQ(Rows(),
+            (QStringList {
+                u"07:00:00|Active|[0003] CD 3|MoTuWeThFr"_s, u"09:00:00|Active|[0003] CD 3|MoTuWeThFr"_s }));
         EXPECT_EQ(SelectedRow(), 0);
         EXPECT_EQ(C<QLineEdit>("txtCustom")->text(), u"copy"_s);
 
