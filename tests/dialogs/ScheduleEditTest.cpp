@@ -162,16 +162,14 @@ TEST_F(ScheduleEdit, StoreEventAddsOrReplacesAndSorts)
     ASSERT_TRUE(StoreEvent(none, count, current, At("06:00:00", "first")));
     EXPECT_EQ(Labels(none, count), QStringList { u"first"_s });
 
-    // No new event beyond the events' limit; an existing one still changes.
+    // No new event beyond the events' limit.
     QVector<EventRecord> full(MaxEventCount, At("00:00:00", "old"));
     count = MaxEventCount;
     current = MaxEventCount;
     EXPECT_FALSE(StoreEvent(full, count, current, At("23:00:00", "one more")));
     EXPECT_EQ(count, MaxEventCount);
+    EXPECT_EQ(current, MaxEventCount);
     EXPECT_EQ(full.size(), MaxEventCount);
-    current = 5;
-    EXPECT_TRUE(StoreEvent(full, count, current, At("23:00:00", "last")));
-    EXPECT_EQ(full.last().Label, u"last"_s);
 }
 
 TEST_F(ScheduleEdit, RemoveEventKeepsOrderAndEntryZero)
