@@ -227,7 +227,9 @@ void frmSchedule::EnterEditMode()
 {
     ShowEditButtons();
     EnableEventControls(true);
+    // The field is full: a typed time replaces it.
     txtAutoTime->setFocus();
+    txtAutoTime->selectAll();
 }
 
 void frmSchedule::FillEventList()

@@ -279,8 +279,7 @@ TEST_F(Schedule, AnOutputWithoutEventsShowsThePlaceholder)
         EXPECT_EQ(List()->topLevelItemCount(), 0);
         EXPECT_FALSE(V.ConfigChanged);
 
-        TimeBox()->clear();
-        Type(TimeBox(), u"063000"_s);
+        Type(TimeBox(), u"063000"_s); // typed over the full field
         EXPECT_EQ(TimeBox()->text(), u"06:30:00"_s);
         Auto(4)->click();
         EXPECT_EQ(Mode(), u"Browse"_s);
