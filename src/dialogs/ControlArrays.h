@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QWidget>
 #include <initializer_list>
 
 class QRadioButton;

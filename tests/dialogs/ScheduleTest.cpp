@@ -56,7 +56,7 @@ EventRecord Event(
 
 constexpr qint16 MoToFr = 31;
 
-class Schedule : public TestEnv {
+class ScheduleEditor : public TestEnv {
 protected:
     void SetUp() override
     {
@@ -183,7 +183,7 @@ protected:
     frmSchedule* d = nullptr;
 };
 
-TEST_F(Schedule, OpensInBrowseModeWithEveryControl)
+TEST_F(ScheduleEditor, OpensInBrowseModeWithEveryControl)
 {
     SetEvents({ Event("09:00:00", 1 | 4 | 16, true, 3), Event("17:30:00", 127, false, 0),
         Event("23:59:59", 0, true, 16383) });
@@ -254,7 +254,7 @@ TEST_F(Schedule, OpensInBrowseModeWithEveryControl)
     EXPECT_FALSE(V.ConfigChanged);
 }
 
-TEST_F(Schedule, AnOutputWithoutEventsShowsThePlaceholder)
+TEST_F(ScheduleEditor, AnOutputWithoutEventsShowsThePlaceholder)
 {
     SetEvents({});
     Out().Events[0] = Event("11:00:00", 4, true, 5, "Kept");
@@ -293,7 +293,7 @@ TEST_F(Schedule, AnOutputWithoutEventsShowsThePlaceholder)
     EXPECT_EQ(Out().NextEvent, 0);
 }
 
-TEST_F(Schedule, EditThenOkOnAnEmptyOutputAsksAndNoCloses)
+TEST_F(ScheduleEditor, EditThenOkOnAnEmptyOutputAsksAndNoCloses)
 {
     SetEvents({});
     const int result = Open([this] {
@@ -310,7 +310,7 @@ TEST_F(Schedule, EditThenOkOnAnEmptyOutputAsksAndNoCloses)
     EXPECT_FALSE(V.ConfigChanged);
 }
 
-TEST_F(Schedule, SaveChecksTheTime)
+TEST_F(ScheduleEditor, SaveChecksTheTime)
 {
     SetEvents({ Event("12:00:00", MoToFr) });
     const struct {
@@ -352,7 +352,7 @@ TEST_F(Schedule, SaveChecksTheTime)
     });
 }
 
-TEST_F(Schedule, AnEventMovedEarlierMovesUpAndStaysSelected)
+TEST_F(ScheduleEditor, AnEventMovedEarlierMovesUpAndStaysSelected)
 {
     SetEvents({ Event("09:00:00", MoToFr, true, 16383, "nine"),
         Event("12:00:00", MoToFr, true, 16383, "noon"), Event("17:00:00", MoToFr, true, 16383, "five") });
@@ -378,7 +378,7 @@ TEST_F(Schedule, AnEventMovedEarlierMovesUpAndStaysSelected)
     EXPECT_EQ(Out().EventCount, 3);
 }
 
-TEST_F(Schedule, EqualTimesAreNotKeptInOrder)
+TEST_F(ScheduleEditor, EqualTimesAreNotKeptInOrder)
 {
     SetEvents({ Event("12:00:00", 1, true, 16383, "B1"), Event("12:00:00", 1, true, 16383, "B2"),
         Event("08:00:00", 1, true, 16383, "A") });
@@ -392,7 +392,7 @@ TEST_F(Schedule, EqualTimesAreNotKeptInOrder)
     EXPECT_EQ(Out().Events[0].Label + Out().Events[1].Label + Out().Events[2].Label, u"AB2B1"_s);
 }
 
-TEST_F(Schedule, TheSourceAnEventStores)
+TEST_F(ScheduleEditor, TheSourceAnEventStores)
 {
     SetEvents({ Event("12:00:00", 1, true, 4) });
     const struct {
@@ -427,7 +427,7 @@ TEST_F(Schedule, TheSourceAnEventStores)
     });
 }
 
-TEST_F(Schedule, OkWithAPendingEdit)
+TEST_F(ScheduleEditor, OkWithAPendingEdit)
 {
     SetEvents({ Event("12:00:00", MoToFr) });
     const int result = Open([this] {
@@ -456,7 +456,7 @@ TEST_F(Schedule, OkWithAPendingEdit)
     EXPECT_TRUE(V.ConfigChanged);
 }
 
-TEST_F(Schedule, OkWithAPendingEditAnsweredYesSaves)
+TEST_F(ScheduleEditor, OkWithAPendingEditAnsweredYesSaves)
 {
     SetEvents({ Event("12:00:00", MoToFr) });
     Open([this] {
@@ -470,7 +470,7 @@ TEST_F(Schedule, OkWithAPendingEditAnsweredYesSaves)
     EXPECT_TRUE(V.ConfigChanged);
 }
 
-TEST_F(Schedule, ClosingTheWindowGoesTheWayOfOk)
+TEST_F(ScheduleEditor, ClosingTheWindowGoesTheWayOfOk)
 {
     SetEvents({ Event("12:00:00", MoToFr) });
     Open([this] {
@@ -483,7 +483,7 @@ TEST_F(Schedule, ClosingTheWindowGoesTheWayOfOk)
     EXPECT_EQ(Out().Events[0].Time, u"14:15:00"_s);
 }
 
-TEST_F(Schedule, DeleteRemovesTheCurrentEventAndReplans)
+TEST_F(ScheduleEditor, DeleteRemovesTheCurrentEventAndReplans)
 {
     SetEvents({ Event("08:00:00", MoToFr, true, 16383, "a"), Event("11:00:00", MoToFr, true, 16383, "b"),
         Event("17:00:00", MoToFr, true, 16383, "c") });
@@ -516,7 +516,7 @@ TEST_F(Schedule, DeleteRemovesTheCurrentEventAndReplans)
     EXPECT_TRUE(boxScript.shown.isEmpty());
 }
 
-TEST_F(Schedule, SaveAsNewKeepsTheOriginal)
+TEST_F(ScheduleEditor, SaveAsNewKeepsTheOriginal)
 {
     SetEvents({ Event("09:00:00", MoToFr, true, 3, "orig") });
     Open([this] {
@@ -549,7 +549,7 @@ TEST_F(Schedule, SaveAsNewKeepsTheOriginal)
     EXPECT_EQ(Out().Events[2].Time, u"20:00:00"_s);
 }
 
-TEST_F(Schedule, NewStartsFromTheShownEventAndCancelGoesBack)
+TEST_F(ScheduleEditor, NewStartsFromTheShownEventAndCancelGoesBack)
 {
     SetEvents({ Event("09:00:00", 1, true, 2, "nine"), Event("17:00:00", 2, false, 5, "five") });
     Open([this] {
@@ -595,7 +595,7 @@ TEST_F(Schedule, NewStartsFromTheShownEventAndCancelGoesBack)
     EXPECT_EQ(Out().Events[1].Label, u"five!"_s);
 }
 
-TEST_F(Schedule, NewOnAnOutputWithEventsAddsOneInOrder)
+TEST_F(ScheduleEditor, NewOnAnOutputWithEventsAddsOneInOrder)
 {
     SetEvents({ Event("09:00:00", MoToFr), Event("17:00:00", MoToFr) });
     Out().NextEvent = 1;
@@ -610,7 +610,7 @@ TEST_F(Schedule, NewOnAnOutputWithEventsAddsOneInOrder)
     });
 }
 
-TEST_F(Schedule, EveryDayChecksTheSevenDaysOnly)
+TEST_F(ScheduleEditor, EveryDayChecksTheSevenDaysOnly)
 {
     SetEvents({ Event("09:00:00", 1 | 64, false, 16383, "lbl") });
     Open([this] {
@@ -626,7 +626,7 @@ TEST_F(Schedule, EveryDayChecksTheSevenDaysOnly)
     EXPECT_EQ(Out().Events[0].Time, u"10:01:00"_s);
 }
 
-TEST_F(Schedule, ClickingTheListLoadsTheEvent)
+TEST_F(ScheduleEditor, ClickingTheListLoadsTheEvent)
 {
     SetEvents({ Event("09:00:00", 1, true, 16383, "nine"), Event("17:00:00", 2, false, 16383, "five") });
     Open([this] {
@@ -656,7 +656,7 @@ TEST_F(Schedule, ClickingTheListLoadsTheEvent)
     EXPECT_EQ(Out().Events[0].Label, u"nine!"_s);
 }
 
-TEST_F(Schedule, ValuesOutsideTheirRanges)
+TEST_F(ScheduleEditor, ValuesOutsideTheirRanges)
 {
     V.Outputs[1].Dest = 16383;
     EventRecord odd = Event("09:00:00", 1, true, 300, "A label of 15!");
@@ -681,7 +681,7 @@ TEST_F(Schedule, ValuesOutsideTheirRanges)
     EXPECT_EQ(Out().Events[0].Source, 16383);
 }
 
-TEST_F(Schedule, ASelectedOutputBeyondTheListIsLogged)
+TEST_F(ScheduleEditor, ASelectedOutputBeyondTheListIsLogged)
 {
     V.SelectedOutput = 7;
     Open([this] {
@@ -695,7 +695,7 @@ TEST_F(Schedule, ASelectedOutputBeyondTheListIsLogged)
     EXPECT_FALSE(V.ConfigChanged);
 }
 
-TEST_F(Schedule, Screenshot)
+TEST_F(ScheduleEditor, Screenshot)
 {
     SetEvents({ Event("06:00:00", MoToFr, true, 3), Event("09:30:00", 1 | 4 | 16, false, 16383),
         Event("18:45:00", 32 | 64, true, 8, "Weekend") });
