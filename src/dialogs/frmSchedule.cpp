@@ -182,11 +182,11 @@ void frmSchedule::Form_Load()
     EnableEventControls(false);
     ShowBrowseButtons();
     OutputRecord* o = Subject();
+    for (int k = 0; k <= 2; ++k)
+        cmdAuto[k]->setEnabled(o != nullptr);
     if (!o) {
         ReportError(QStringLiteral("Error Loading Schedule"), Caption,
             MakeError(ErrBadIndex, QStringLiteral("output %1").arg(V.SelectedOutput)));
-        for (int k = 0; k <= 2; ++k)
-            cmdAuto[k]->setEnabled(false);
         return;
     }
     setWindowTitle(ScheduleCaption(o->Dest));
