@@ -27,7 +27,7 @@ public:
     static constexpr int EventIndexRole = Qt::UserRole;
     static constexpr int RowKeyRole = Qt::UserRole + 1;
 
-    // Opens on the output's events.
+    // Loads the events of Outputs(SelectedOutput).
     explicit frmSchedule(QWidget* owner = nullptr);
     ~frmSchedule() override;
 
