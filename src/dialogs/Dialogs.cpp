@@ -1,10 +1,11 @@
 #include "dialogs/Dialogs.h"
 
+#include "dialogs/frmAbout.h"
+#include "dialogs/frmSchedule.h"
+#include "dialogs/frmSilenceDetect.h"
 #include "dialogs/Modal.h"
 #include "dialogs/SilenceDetectPreparation.h"
 #include "dialogs/WindowList.h"
-#include "dialogs/frmAbout.h"
-#include "dialogs/frmSilenceDetect.h"
 
 #include <QDialog>
 #include <QHash>
@@ -19,7 +20,7 @@ QDialog* MakeDialog(Dialogs::Kind kind, QWidget* owner)
     switch (kind) {
     case Dialogs::Kind::Setup: return nullptr;
     case Dialogs::Kind::Shows: return nullptr;
-    case Dialogs::Kind::Schedule: return nullptr;
+    case Dialogs::Kind::Schedule: return new frmSchedule(owner);
     case Dialogs::Kind::SilenceDetect: return new frmSilenceDetect(owner);
     case Dialogs::Kind::About: return new frmAbout(owner);
     }
