@@ -44,8 +44,8 @@ QString ChannelKey(qint16 Output)
 
 QString PoolRowText(qint16 Output)
 {
-    return ChannelAlpha(V.OutputAlphas, V.SwitcherOutputCount, Output) + QStringLiteral(" (") + ChannelKey(Output)
-        + QStringLiteral(")");
+    return ChannelAlpha(V.OutputAlphas, V.SwitcherOutputCount, Output) + QStringLiteral(" (")
+        + ChannelKey(Output) + QStringLiteral(")");
 }
 
 QVector<qint16> ListedPool(QVector<qint16>* beyond)

@@ -20,7 +20,8 @@ template <class W> W* Named(W* widget, const char* name)
     return widget;
 }
 
-QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, const QString& tip = QString());
+QPushButton* MakeButton(
+    QWidget* parent, const char* name, const QString& text, const QString& tip = QString());
 
 // A list in report view with the columns first and "Key", never sorted and
 // not edited in place; several rows can be selected at once when multi.

@@ -42,7 +42,8 @@ void frmChannelSelect::BuildForm()
     lblRequired = Named(new QLabel(this), "lblRequired");
     lblMax = Named(new QLabel(this), "lblMax");
     lblOutCount = Named(new QLabel(this), "lblOutCount");
-    cmdAdd = MakeButton(this, "cmdAdd", QStringLiteral("&Add >>"), QStringLiteral("Add Selected Items to Current Display Listy"));
+    cmdAdd = MakeButton(this, "cmdAdd", QStringLiteral("&Add >>"),
+        QStringLiteral("Add Selected Items to Current Display Listy"));
     cmdRemove = MakeButton(this, "cmdRemove", QStringLiteral("<< &Remove"),
         QStringLiteral("Remove Selected Items from Current Display List"));
     cmdRemoveAll = MakeButton(this, "cmdRemoveAll", QStringLiteral("<< Remove All"));
@@ -93,9 +94,11 @@ void frmChannelSelect::LoadCurrentList()
         AppendOutput(lvList, o);
     if (!beyond.isEmpty())
         ReportError(location, QStringLiteral("Display Error"),
-            MakeError(ErrBadIndex, QStringLiteral("pool output %1 beyond the switcher's outputs").arg(beyond.first())));
+            MakeError(ErrBadIndex,
+                QStringLiteral("pool output %1 beyond the switcher's outputs").arg(beyond.first())));
     ShowSelected();
-    lblRequired->setText(QStringLiteral("Currently Required: ") + QString::number(RequiredMonitors(location)));
+    lblRequired->setText(
+        QStringLiteral("Currently Required: ") + QString::number(RequiredMonitors(location)));
     lblMax->setText(QStringLiteral("Max Required: ") + QString::number(V.MaxRequiredMonitors));
     lblRequired->show();
     lblMax->show();

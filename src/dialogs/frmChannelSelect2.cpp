@@ -67,8 +67,10 @@ void frmChannelSelect2::BuildForm()
     cmbCueChan = ChannelBox(this, "cmbCueChan");
     cmdEdit = MakeButton(this, "cmdEdit", QString());
     cmdAdd = MakeButton(this, "cmdAdd", QStringLiteral("Add"), QStringLiteral("Add an additional item"));
-    cmdDelete = MakeButton(this, "cmdDelete", QStringLiteral("Delete"), QStringLiteral("Delete the selected item"));
-    cmdOk = MakeButton(this, "cmdOk", QStringLiteral("&Ok"), QStringLiteral("Save changes and close the form"));
+    cmdDelete
+        = MakeButton(this, "cmdDelete", QStringLiteral("Delete"), QStringLiteral("Delete the selected item"));
+    cmdOk
+        = MakeButton(this, "cmdOk", QStringLiteral("&Ok"), QStringLiteral("Save changes and close the form"));
     cmdCancel = MakeButton(this, "cmdCancel", QStringLiteral("&Cancel"));
 
     auto* channels = new QGridLayout;
@@ -168,7 +170,8 @@ void frmChannelSelect2::LoadDisplay(qint16 iType)
     if (!reportedBeyond_ && BeyondTables(*show, iType)) {
         reportedBeyond_ = true;
         ReportError(QString::fromLatin1(location), DisplayError,
-            MakeError(ErrBadIndex, QStringLiteral("show %1: entries beyond their tables").arg(V.CurrentShow)));
+            MakeError(
+                ErrBadIndex, QStringLiteral("show %1: entries beyond their tables").arg(V.CurrentShow)));
     }
 }
 

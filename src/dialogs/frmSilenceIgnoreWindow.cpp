@@ -56,7 +56,8 @@ void frmSilenceIgnoreWindow::BuildForm()
     lblShowEnd = Named(new QLabel(QStringLiteral("End Time"), this), "lblShowEnd");
     txtEndTime = TimeBox(this, "txtEndTime");
     cmdAdd = MakeButton(this, "cmdAdd", QStringLiteral("Add"), QStringLiteral("Add Listed Window"));
-    cmdDelete = MakeButton(this, "cmdDelete", QStringLiteral("Delete"), QStringLiteral("Delete Selected Winfow"));
+    cmdDelete
+        = MakeButton(this, "cmdDelete", QStringLiteral("Delete"), QStringLiteral("Delete Selected Winfow"));
     cmdOk = MakeButton(this, "cmdOk", QStringLiteral("&Ok"));
     cmdCancel = MakeButton(this, "cmdCancel", QStringLiteral("&Cancel"));
 
@@ -93,8 +94,8 @@ ShowRecord* frmSilenceIgnoreWindow::Show(const QString& Location)
 
 void frmSilenceIgnoreWindow::AppendWindow(const QString& StartTime, const QString& EndTime)
 {
-    AppendRow(lstSilenceSched, IgnoreRowText(StartTime, EndTime), QStringLiteral("Huh") + QString::number(nextKey_++),
-        QStringList { StartTime, EndTime });
+    AppendRow(lstSilenceSched, IgnoreRowText(StartTime, EndTime),
+        QStringLiteral("Huh") + QString::number(nextKey_++), QStringList { StartTime, EndTime });
 }
 
 void frmSilenceIgnoreWindow::Form_Load()
@@ -109,7 +110,10 @@ void frmSilenceIgnoreWindow::Form_Load()
         return;
     if (show->IgnoreWindowCount > show->IgnoreWindows.size())
         ReportError(location, DisplayError,
-            MakeError(ErrBadIndex, QStringLiteral("%1 windows counted, %2 listed").arg(show->IgnoreWindowCount).arg(show->IgnoreWindows.size())));
+            MakeError(ErrBadIndex,
+                QStringLiteral("%1 windows counted, %2 listed")
+                    .arg(show->IgnoreWindowCount)
+                    .arg(show->IgnoreWindows.size())));
     const int n = qBound(0, int(show->IgnoreWindowCount), int(show->IgnoreWindows.size()));
     for (int i = 0; i < n; ++i)
         AppendWindow(show->IgnoreWindows[i].StartTime, show->IgnoreWindows[i].EndTime);

@@ -112,9 +112,9 @@ TEST_F(ChannelSets, ANewShowAndTheControls)
     EXPECT_EQ(List()->headerItem()->text(0), u"Channel Alpha"_s);
     const struct {
         const char *name, *text, *tip;
-    } buttons[] = { { "cmdEdit", "Edit", "Edit the current selection" }, { "cmdAdd", "Add", "Add an additional item" },
-        { "cmdDelete", "Delete", "Delete the selected item" }, { "cmdOk", "&Ok", "Save changes and close the form" },
-        { "cmdCancel", "&Cancel", "" } };
+    } buttons[] = { { "cmdEdit", "Edit", "Edit the current selection" },
+        { "cmdAdd", "Add", "Add an additional item" }, { "cmdDelete", "Delete", "Delete the selected item" },
+        { "cmdOk", "&Ok", "Save changes and close the form" }, { "cmdCancel", "&Cancel", "" } };
     for (const auto& b : buttons) {
         EXPECT_EQ(Button(b.name)->text(), QString::fromLatin1(b.text)) << b.name;
         EXPECT_EQ(Button(b.name)->toolTip(), QString::fromLatin1(b.tip)) << b.name;
@@ -142,9 +142,10 @@ TEST_F(ChannelSets, RowTextsAndOkWithoutChangesStoresTheSame)
     const Triples entries { { 0, U, 1 }, { 255, 16382, 2 }, { U, U, U } };
     SetOutputs(entries);
     Open();
-    EXPECT_EQ(Rows(), (QStringList { u"Out 0001(0001),  Not Defined(16383),  Out 0002(0002)"_s,
-                          u"Out 0256(0256),  Uknown(16383),  Out 0003(0003)"_s,
-                          u"Not Defined(16383),  Not Defined(16383),  Not Defined(16383)"_s }));
+    EXPECT_EQ(Rows(),
+        (QStringList { u"Out 0001(0001),  Not Defined(16383),  Out 0002(0002)"_s,
+            u"Out 0256(0256),  Uknown(16383),  Out 0003(0003)"_s,
+            u"Not Defined(16383),  Not Defined(16383),  Not Defined(16383)"_s }));
     Click("cmdOk");
     EXPECT_EQ(Stored(), entries); // 16382, shown as (16383), still comes back as itself
     EXPECT_EQ(editor->result(), QDialog::Accepted);
@@ -301,8 +302,9 @@ TEST_F(ChannelSets, ChannelsBeyondTheTableAreListedAndKept)
 {
     SetOutputs({ { 0, 300, 1 }, { 2, 2, 2 } });
     Open();
-    EXPECT_EQ(Rows(), (QStringList { u"Out 0001(0001),  Uknown(0301),  Out 0002(0002)"_s,
-                          u"Out 0003(0003),  Out 0003(0003),  Out 0003(0003)"_s }));
+    EXPECT_EQ(Rows(),
+        (QStringList { u"Out 0001(0001),  Uknown(0301),  Out 0002(0002)"_s,
+            u"Out 0003(0003),  Out 0003(0003),  Out 0003(0003)"_s }));
     EXPECT_EQ(int(ErrorLog().count("Error Loading Channel List")), 1);
     EXPECT_EQ(Combo("cmbRightChan")->currentText(), u"[0301] Uknown"_s);
     Click("cmdEdit");
@@ -349,6 +351,22 @@ TEST_F(ChannelSets, TypedNumbersAndTypedOverText)
     press(cue, Qt::Key_Return, u"\r"_s);
     EXPECT_EQ(cue->currentIndex(), 0);
     EXPECT_EQ(s.StudioCue[0].Source, U); // the entry left unused keeps its channel
+}
+
+TEST_F(ChannelSets, NoSuchShowIsLoggedAndOkStaysOpen)
+{
+    V.CurrentShow = 4;
+    Open();
+    EXPECT_EQ(List()->topLevelItemCount(), 0);
+    EXPECT_EQ(int(ErrorLog().count("Error Loading Channel List")), 1);
+    Click("cmdAdd");
+    EXPECT_EQ(int(ErrorLog().count("Error adding item")), 1);
+    Click("cmdEdit");
+    Click("cmdEdit");
+    editor->setResult(QDialog::Rejected);
+    Click("cmdOk");
+    EXPECT_EQ(int(ErrorLog().count("Error saving changes")), 1);
+    EXPECT_EQ(editor->result(), QDialog::Rejected);
 }
 
 TEST_F(ChannelSets, ShownThroughTheSeamAndScreenshot)

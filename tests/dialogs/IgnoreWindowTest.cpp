@@ -73,10 +73,7 @@ protected:
         Field("txtEndTime")->setText(end);
         Click("cmdAdd");
     }
-    int ErrorLines(const char* text) const
-    {
-        return int(ErrorLog().count(QByteArray(text)));
-    }
+    int ErrorLines(const char* text) const { return int(ErrorLog().count(QByteArray(text))); }
 
     std::unique_ptr<frmSilenceIgnoreWindow> editor;
 };
@@ -95,11 +92,13 @@ TEST_F(IgnoreWindows, ControlsAndAShowWithoutWindows)
     EXPECT_EQ(Field("txtEndTime")->text(), u"00:00:00"_s);
     const struct {
         const char *name, *text, *tip;
-    } buttons[] = { { "cmdAdd", "Add", "Add Listed Window" }, { "cmdDelete", "Delete", "Delete Selected Winfow" },
-        { "cmdOk", "&Ok", "" }, { "cmdCancel", "&Cancel", "" } };
+    } buttons[]
+        = { { "cmdAdd", "Add", "Add Listed Window" }, { "cmdDelete", "Delete", "Delete Selected Winfow" },
+              { "cmdOk", "&Ok", "" }, { "cmdCancel", "&Cancel", "" } };
     for (const auto& b : buttons) {
         EXPECT_EQ(Control<QPushButton>(editor.get(), b.name)->text(), QString::fromLatin1(b.text)) << b.name;
-        EXPECT_EQ(Control<QPushButton>(editor.get(), b.name)->toolTip(), QString::fromLatin1(b.tip)) << b.name;
+        EXPECT_EQ(Control<QPushButton>(editor.get(), b.name)->toolTip(), QString::fromLatin1(b.tip))
+            << b.name;
     }
     EXPECT_EQ(List()->topLevelItemCount(), 0);
     Edited().IgnoreWindowCount = 4; // Ok stores what is listed
@@ -118,12 +117,14 @@ TEST_F(IgnoreWindows, ListsTheShowsWindowsAndAddsTypedOnes)
     Add(u"12:00:00"_s, u"12:30:00"_s);
     Add(u"12:00:00"_s, u"12:30:00"_s); // twice: listed twice
     Add(u"18:00:00"_s, u"06:00:00"_s); // start after end: taken as it is
-    EXPECT_EQ(Rows().mid(2), (QStringList { u"12:00:00 - 12:30:00"_s, u"12:00:00 - 12:30:00"_s, u"18:00:00 - 06:00:00"_s }));
+    EXPECT_EQ(Rows().mid(2),
+        (QStringList { u"12:00:00 - 12:30:00"_s, u"12:00:00 - 12:30:00"_s, u"18:00:00 - 06:00:00"_s }));
     EXPECT_EQ(Field("txtStartTime")->text(), u"18:00:00"_s); // the fields keep their texts
     EXPECT_TRUE(Stored().size() == 2); // nothing stored before Ok
     Click("cmdOk");
-    EXPECT_EQ(Stored(), (QStringList { u"01:00:00|01:30:00"_s, u"22:00:00|23:00:00"_s, u"12:00:00|12:30:00"_s,
-                            u"12:00:00|12:30:00"_s, u"18:00:00|06:00:00"_s }));
+    EXPECT_EQ(Stored(),
+        (QStringList { u"01:00:00|01:30:00"_s, u"22:00:00|23:00:00"_s, u"12:00:00|12:30:00"_s,
+            u"12:00:00|12:30:00"_s, u"18:00:00|06:00:00"_s }));
 }
 
 TEST_F(IgnoreWindows, EachRefusalBoxOnceAndNothingAdded)
@@ -180,11 +181,21 @@ TEST_F(IgnoreWindows, FirstBadPartAgreesWithTheTimeReading)
         const char* text;
         TimePart part;
     } table[] = {
-        { "12:34:56", TimePart::None }, { "12:3", TimePart::None }, { "12:", TimePart::None },
-        { "12:34:", TimePart::None }, { "", TimePart::Hours }, { "1", TimePart::Minutes },
-        { ":30:00", TimePart::Hours }, { "24:00:00", TimePart::Hours }, { "123:00", TimePart::Hours },
-        { "12:60", TimePart::Minutes }, { "12::00", TimePart::Minutes }, { "12:00:60", TimePart::Seconds },
-        { "12:00:00:00", TimePart::Seconds }, { "12:x0:00", TimePart::NotNumber }, { "-1:00:00", TimePart::NotNumber },
+        { "12:34:56", TimePart::None },
+        { "12:3", TimePart::None },
+        { "12:", TimePart::None },
+        { "12:34:", TimePart::None },
+        { "", TimePart::Hours },
+        { "1", TimePart::Minutes },
+        { ":30:00", TimePart::Hours },
+        { "24:00:00", TimePart::Hours },
+        { "123:00", TimePart::Hours },
+        { "12:60", TimePart::Minutes },
+        { "12::00", TimePart::Minutes },
+        { "12:00:60", TimePart::Seconds },
+        { "12:00:00:00", TimePart::Seconds },
+        { "12:x0:00", TimePart::NotNumber },
+        { "-1:00:00", TimePart::NotNumber },
     };
     for (const auto& c : table)
         EXPECT_EQ(FirstBadPart(QString::fromLatin1(c.text)), c.part) << c.text;
@@ -192,7 +203,8 @@ TEST_F(IgnoreWindows, FirstBadPartAgreesWithTheTimeReading)
 
 TEST_F(IgnoreWindows, DeleteTakesEverySelectedRowAndKeysStayUnique)
 {
-    SetWindows({ { u"01:00:00"_s, u"02:00:00"_s }, { u"03:00:00"_s, u"04:00:00"_s }, { u"05:00:00"_s, u"06:00:00"_s } });
+    SetWindows({ { u"01:00:00"_s, u"02:00:00"_s }, { u"03:00:00"_s, u"04:00:00"_s },
+        { u"05:00:00"_s, u"06:00:00"_s } });
     editor->Form_Load();
     Click("cmdDelete"); // nothing selected
     EXPECT_EQ(List()->topLevelItemCount(), 3);
@@ -255,7 +267,8 @@ TEST_F(IgnoreWindows, CountBeyondTheListIsLoggedAndWhatIsHeldListed)
 
 TEST_F(IgnoreWindows, ShownThroughTheSeamAndScreenshot)
 {
-    SetWindows({ { u"06:00:00"_s, u"06:05:00"_s }, { u"12:00:00"_s, u"12:30:00"_s }, { u"18:59:30"_s, u"19:00:30"_s } });
+    SetWindows({ { u"06:00:00"_s, u"06:05:00"_s }, { u"12:00:00"_s, u"12:30:00"_s },
+        { u"18:59:30"_s, u"19:00:30"_s } });
     editor->Form_Load();
     dialogScript.AnswerAs<frmSilenceIgnoreWindow>([this](frmSilenceIgnoreWindow& d) {
         List()->topLevelItem(1)->setSelected(true);

@@ -62,7 +62,9 @@ protected:
     // The clear command of switcher output o (from 0, below 128).
     static QString Clear(int o)
     {
-        return u"FE 00 00 7F 7F %1 00 %2 FF"_s.arg(o, 2, 16, QLatin1Char('0')).arg((o + 0x7E) & 0x7F, 2, 16, QLatin1Char('0')).toUpper();
+        return u"FE 00 00 7F 7F %1 00 %2 FF"_s.arg(o, 2, 16, QLatin1Char('0'))
+            .arg((o + 0x7E) & 0x7F, 2, 16, QLatin1Char('0'))
+            .toUpper();
     }
 
     std::unique_ptr<frmChannelSelect> picker;
@@ -131,7 +133,8 @@ TEST_F(PoolPicker, AddAppendsInListOrderAndSkipsWhatIsListed)
     Load();
     Select("lvChannel", { 9, 2, 4 }); // output 4 is in the pool already
     Click("cmdAdd");
-    EXPECT_EQ(Texts("lvList"), (QStringList { u"Out 0005 (Ch.0005)"_s, u"Out 0003 (Ch.0003)"_s, u"Out 0010 (Ch.0010)"_s }));
+    EXPECT_EQ(Texts("lvList"),
+        (QStringList { u"Out 0005 (Ch.0005)"_s, u"Out 0003 (Ch.0003)"_s, u"Out 0010 (Ch.0010)"_s }));
     EXPECT_EQ(Label("lblOutCount"), u"Selected: 3"_s);
     EXPECT_EQ(List("lvChannel")->selectedItems().size(), 3); // the selection stays
     Click("cmdAdd"); // all listed: nothing more, and no message
@@ -216,7 +219,8 @@ TEST_F(PoolPicker, OutputsBeyondTheSwitcherAndDuplicatesLoseNoEntry)
     V.SilenceOuts[2].MonitoredSource = 5; // the second entry of output 10 is in use
     V.SilenceOuts[2].Role = RoleDownlink;
     Load();
-    EXPECT_EQ(Texts("lvList"), (QStringList { u"Out 0011 (Ch.0011)"_s, u"Uknown (Ch.0301)"_s, u"Out 0013 (Ch.0013)"_s }));
+    EXPECT_EQ(Texts("lvList"),
+        (QStringList { u"Out 0011 (Ch.0011)"_s, u"Uknown (Ch.0301)"_s, u"Out 0013 (Ch.0013)"_s }));
     EXPECT_EQ(Label("lblOutCount"), u"Selected: 3"_s);
     EXPECT_EQ(ErrorLines(u"Error Loading Channel List"_s), 1);
     Click("cmdOk");
