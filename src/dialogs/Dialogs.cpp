@@ -1,11 +1,15 @@
 #include "dialogs/Dialogs.h"
 
+#include "dialogs/frmAbout.h"
+#include "dialogs/frmChannelSelect.h"
+#include "dialogs/frmChannelSelect2.h"
+#include "dialogs/frmSchedule.h"
+#include "dialogs/frmShows.h"
+#include "dialogs/frmSilenceDetect.h"
+#include "dialogs/frmSilenceIgnoreWindow.h"
 #include "dialogs/Modal.h"
 #include "dialogs/SilenceDetectPreparation.h"
 #include "dialogs/WindowList.h"
-#include "dialogs/frmAbout.h"
-#include "dialogs/frmShows.h"
-#include "dialogs/frmSilenceDetect.h"
 
 #include <QDialog>
 #include <QHash>
@@ -20,11 +24,12 @@ QDialog* MakeDialog(Dialogs::Kind kind, QWidget* owner)
     switch (kind) {
     case Dialogs::Kind::Setup: return nullptr;
     case Dialogs::Kind::Shows: return new frmShows(owner);
-    case Dialogs::Kind::Schedule: return nullptr;
+    case Dialogs::Kind::Schedule: return new frmSchedule(owner);
     case Dialogs::Kind::SilenceDetect: return new frmSilenceDetect(owner);
     case Dialogs::Kind::About: return new frmAbout(owner);
-    case Dialogs::Kind::ChannelSelect2: return nullptr;
-    case Dialogs::Kind::SilenceIgnoreWindow: return nullptr;
+    case Dialogs::Kind::ChannelSelect: return new frmChannelSelect(owner);
+    case Dialogs::Kind::ChannelSelect2: return new frmChannelSelect2(owner);
+    case Dialogs::Kind::SilenceIgnoreWindow: return new frmSilenceIgnoreWindow(owner);
     }
     return nullptr;
 }

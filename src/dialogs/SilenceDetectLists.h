@@ -4,8 +4,8 @@
 
 #include <QString>
 #include <QStringList>
-#include <QVector>
 #include <QtGlobal>
+#include <QVector>
 
 inline constexpr qint16 TopThreshold = 1224;
 inline constexpr qint16 BottomThreshold = 514;

@@ -4,9 +4,9 @@
 // the switcher by Send.
 
 #include "dialogs/Modal.h"
-#include "dialogs/SilenceDetectPreparation.h"
 #include "dialogs/SilenceDetectForm.h"
 #include "dialogs/SilenceDetectLists.h"
+#include "dialogs/SilenceDetectPreparation.h"
 #include "records/Variables.h"
 
 #include <QDialog>

@@ -2,8 +2,8 @@
 // Edit and Send with the frame on the wire, the device list's channel entry,
 // and what it does when the link or the output is not there.
 
-#include "dialogs/SilenceDetectLists.h"
 #include "dialogs/frmSilenceDetect.h"
+#include "dialogs/SilenceDetectLists.h"
 #include "records/Variables.h"
 #include "support/FakeSwitcher.h"
 #include "support/SocketEnv.h"
