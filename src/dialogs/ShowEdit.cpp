@@ -1,5 +1,6 @@
 #include "dialogs/ShowEdit.h"
 
+#include "dialogs/ReportList.h"
 #include "dialogs/TimeEntry.h"
 #include "link/OutputNames.h"
 #include "records/Constants.h"
@@ -10,37 +11,9 @@
 namespace {
 
 const QString NotDefined = QStringLiteral("Not Defined");
-// The name of a channel beyond its name table, as the panels write it.
-const QString Unknown = QStringLiteral("Uknown");
 const QString DateFormat = QStringLiteral("MM/dd/yyyy");
 
-bool Named(int n, const QVector<QString>& Names, int Count)
-{
-    return n >= 0 && n < Count && InRange(Names, n);
-}
-
 } // namespace
-
-ChannelList ChannelListTexts(const QVector<QString>& Names, int Count)
-{
-    ChannelList list { { QStringLiteral("Undefined") }, Count > Names.size() };
-    for (int n = 0; n < Count; ++n)
-        list.Texts << QStringLiteral("[") + Format0000(n + 1) + QStringLiteral("] ")
-                + (InRange(Names, n) ? Names[n] : Unknown);
-    return list;
-}
-
-int DownlinkEntry(qint16 Source, int Entries)
-{
-    if (Source == UndefinedChannel)
-        return 0;
-    return Source >= 0 && Source + 1 < Entries ? Source + 1 : -1;
-}
-
-qint16 DownlinkOfEntry(int Entry)
-{
-    return Entry < 1 || Entry > UndefinedChannel ? UndefinedChannel : qint16(Entry - 1);
-}
 
 QString NavigationText(int iShow, int NumShows)
 {
@@ -66,11 +39,9 @@ QString ShowChannelName(qint16 n, const QVector<QString>& Names, int Count, QStr
 {
     if (n == UndefinedChannel)
         return NotDefined;
-    if (Named(n, Names, Count))
-        return Names[n];
-    if (Bad)
+    if (Bad && (n < 0 || n >= Count || !InRange(Names, n)))
         *Bad << QString::number(n);
-    return Unknown;
+    return ChannelAlpha(Names, qint16(qMin<int>(Count, UndefinedChannel)), n);
 }
 
 QString ChannelTripleText(

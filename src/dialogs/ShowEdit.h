@@ -15,20 +15,6 @@ struct IgnoreWindow;
 // The title is stored in at most this many bytes (one per character).
 inline constexpr int MaxTitleLength = 255;
 
-// "Undefined", then "[nnnn] " and the name of each of count channels.
-// A channel beyond the names gets the fallback name; Short tells so.
-struct ChannelList {
-    QStringList Texts;
-    bool Short = false;
-};
-ChannelList ChannelListTexts(const QVector<QString>& Names, int Count);
-
-// The downlink list's entry of a source from 0: 0 for 16383, source + 1;
-// -1 when the list has no such entry.
-int DownlinkEntry(qint16 Source, int Entries);
-// The source a downlink entry stores: 16383 for "Undefined" and for none.
-qint16 DownlinkOfEntry(int Entry);
-
 // "n of N" for the show at index iShow; "1 of 0" without a show.
 QString NavigationText(int iShow, int NumShows);
 
@@ -39,7 +25,7 @@ QString WindowRowKey(int i);
 QString WindowRowText(const IgnoreWindow& Window);
 
 // The name of channel n (from 0) of a table of Count names: "Not Defined"
-// for 16383, the fallback name beyond the table (n goes to Bad).
+// for 16383, "Uknown" beyond the table (and n goes to Bad).
 QString ShowChannelName(qint16 n, const QVector<QString>& Names, int Count, QStringList* Bad);
 // Left, right and cue names joined by ", ".
 QString ChannelTripleText(qint16 Left, qint16 Right, qint16 Cue, const QVector<QString>& Names, int Count,

@@ -2,6 +2,7 @@
 
 #include "records/MainWindowPort.h"
 #include "records/Variables.h"
+#include "watch/ShowsOffAir.h"
 #include "watch/SilenceMonitors.h"
 
 #include <algorithm>
@@ -84,11 +85,9 @@ void CommitShows(const QVector<ShowRecord>& Edited, const QVector<qint16>& Origi
         const qint16 n = newIndex[i];
         anew[i] = n == UndefinedChannel || MonitorSettingsChanged(V.Shows[i], Edited[n]);
     }
-    // All frees first, while the on-air list still names every show that
-    // may share an output with a freed one.
     for (qint16 i = 0; i < live; ++i) {
         if (anew[i])
-            FreeSilenceOuts(i);
+            TakeShowOffAir(i);
     }
 
     QVector<ShowRecord> shows = Edited;
@@ -98,8 +97,6 @@ void CommitShows(const QVector<ShowRecord>& Edited, const QVector<qint16>& Origi
         if (from[n] == UndefinedChannel)
             continue;
         CarryRunTime(s, V.Shows[from[n]]);
-        if (anew[from[n]])
-            s.Active = 0; // off the on-air list: the next pass puts it on air anew
     }
 
     QVector<qint16> onAir;
@@ -107,7 +104,7 @@ void CommitShows(const QVector<ShowRecord>& Edited, const QVector<qint16>& Origi
     for (int p = 0; p < listed; ++p) {
         const qint16 i = V.ActiveShows[p];
         const qint16 n = Remapped(newIndex, i);
-        if (n != UndefinedChannel && !anew[i])
+        if (n != UndefinedChannel)
             onAir << n;
     }
     std::sort(onAir.begin(), onAir.end());

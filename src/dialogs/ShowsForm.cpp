@@ -1,5 +1,7 @@
 #include "dialogs/ShowsForm.h"
 
+#include "dialogs/ControlArrays.h"
+#include "dialogs/ReportList.h"
 #include "dialogs/ShowEdit.h"
 
 #include <QCheckBox>
@@ -9,7 +11,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -19,33 +20,9 @@
 
 namespace {
 
-template <class W> W* Named(W* widget, const QString& name)
-{
-    widget->setObjectName(name);
-    return widget;
-}
-
-template <class W> W* Named(W* widget, const char* name)
-{
-    return Named(widget, QString::fromLatin1(name));
-}
-
-template <class W> W* Element(W* widget, const char* name, int k)
-{
-    return Named(widget, QString::fromLatin1(name) + QString::number(k));
-}
-
-QPushButton* Button(QDialog* dialog, const char* name, const char* caption, const char* tip)
-{
-    auto* b = Named(new QPushButton(QString::fromLatin1(caption), dialog), name);
-    b->setToolTip(QString::fromLatin1(tip));
-    b->setAutoDefault(false); // Enter in a field presses no button
-    return b;
-}
-
 QComboBox* Combo(QDialog* dialog, const QString& name, int width)
 {
-    auto* box = Named(new QComboBox(dialog), name);
+    auto* box = MakeControl<QComboBox>(name, dialog);
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
     box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
@@ -75,13 +52,7 @@ QDateEdit* Picker(QDialog* dialog, const char* name)
 
 QTreeWidget* List(QDialog* dialog, const char* name, const char* first)
 {
-    auto* l = Named(new QTreeWidget(dialog), name);
-    l->setHeaderLabels({ QString::fromLatin1(first), QStringLiteral("Key") });
-    l->setRootIsDecorated(false);
-    l->setUniformRowHeights(true);
-    l->header()->setStretchLastSection(false);
-    l->header()->setSectionResizeMode(0, QHeaderView::Stretch);
-    l->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    auto* l = MakeReportList(dialog, name, QString::fromLatin1(first), false);
     l->setMinimumWidth(360);
     l->setFixedHeight(l->fontMetrics().height() * 7);
     return l;
@@ -102,7 +73,7 @@ QVBoxLayout* ListBlock(QLabel* label, QTreeWidget* list, QPushButton* edit)
 
 QPushButton* NavButton(QDialog* dialog, const char* name, QStyle::StandardPixmap icon, const char* tip)
 {
-    auto* b = Button(dialog, name, "", tip);
+    auto* b = MakeButton(dialog, name, QString(), QString::fromLatin1(tip));
     b->setIcon(dialog->style()->standardIcon(icon));
     return b;
 }
@@ -129,16 +100,15 @@ void BuildShowsForm(QDialog* dialog, ShowsControls& c)
     c.DTPickerEnd = Picker(dialog, "DTPickerEnd");
 
     c.frAutoEvent = Named(new QGroupBox(QStringLiteral("Day Options"), dialog), "frAutoEvent");
-    const char* days[] = { "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday" };
-    const char* tips[] = { "Monday", "Tuesday", "Wedensday", "Thursday", "Friday", "Saturday", "Sunday" };
+    c.chkAutoDay = MakeControlArray<QCheckBox>("chkAutoDay", dialog,
+        Texts({ "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday" }),
+        Texts({ "Event happens every Monday", "Event happens every Tuesday", "Event happens every Wedensday",
+            "Event happens every Thursday", "Event happens every Friday", "Event happens every Saturday",
+            "Event happens every Sunday" }));
     auto* dayGrid = new QGridLayout(c.frAutoEvent);
-    for (int d = 0; d < 7; ++d) {
-        auto* box = Element(new QCheckBox(QString::fromLatin1(days[d]), dialog), "chkAutoDay", d);
-        box->setToolTip(QStringLiteral("Event happens every ") + QString::fromLatin1(tips[d]));
-        dayGrid->addWidget(box, d / 4, d % 4);
-        c.chkAutoDay << box;
-    }
-    c.cmdAuto7 = Button(dialog, "cmdAuto7", "Every Day", "Set every day");
+    for (int d = 0; d < 7; ++d)
+        dayGrid->addWidget(c.chkAutoDay[d], d / 4, d % 4);
+    c.cmdAuto7 = MakeButton(dialog, "cmdAuto7", QStringLiteral("Every Day"), QStringLiteral("Set every day"));
     dayGrid->addWidget(c.cmdAuto7, 1, 3);
 
     c.lblPrimary = Named(new QLabel(QStringLiteral("Downlink Source"), dialog), "lblPrimary");
@@ -150,7 +120,8 @@ void BuildShowsForm(QDialog* dialog, ShowsControls& c)
     auto* detectGrid = new QGridLayout(c.frDetect);
     const char* detectLabels[] = { "Silence Threshold", "Detect Time", "Return Time" };
     for (int k = 0; k < 3; ++k) {
-        c.lblDetect << Element(new QLabel(QString::fromLatin1(detectLabels[k]), dialog), "lblDetect", k);
+        c.lblDetect << MakeControl<QLabel>(
+            QStringLiteral("lblDetect") + QString::number(k), QString::fromLatin1(detectLabels[k]), dialog);
         c.cmbDetect << Combo(dialog, QStringLiteral("cmbDetect") + QString::number(k + 1), 12);
         detectGrid->addWidget(c.lblDetect[k], k, 0);
         detectGrid->addWidget(c.cmbDetect[k], k, 1);
@@ -159,13 +130,13 @@ void BuildShowsForm(QDialog* dialog, ShowsControls& c)
 
     c.lblShowDests = Named(new QLabel(QStringLiteral("Show Outputs"), dialog), "lblShowDests");
     c.lstShowDests = List(dialog, "lstShowDests", "Alpha");
-    c.cmdEditDest = Button(dialog, "cmdEditDest", "Edit", "Edit Show Outputs");
+    c.cmdEditDest = MakeButton(dialog, "cmdEditDest", QStringLiteral("Edit"), QStringLiteral("Edit Show Outputs"));
     c.lblSecondary = Named(new QLabel(QStringLiteral("Studio Sources"), dialog), "lblSecondary");
     c.lstStudioSource = List(dialog, "lstStudioSource", "Alpha");
-    c.cmdStudio = Button(dialog, "cmdStudio", "Edit", "Edit Show Studio Sources");
+    c.cmdStudio = MakeButton(dialog, "cmdStudio", QStringLiteral("Edit"), QStringLiteral("Edit Show Studio Sources"));
     c.lblSilenceSched = Named(new QLabel(QStringLiteral("Scheduled Silence Windows"), dialog), "lblSilenceSched");
     c.lstSilenceSched = List(dialog, "lstSilenceSched", "Schedule");
-    c.cmdEditSched = Button(dialog, "cmdEditSched", "Edit", "Edit Scheduled Silence Windows");
+    c.cmdEditSched = MakeButton(dialog, "cmdEditSched", QStringLiteral("Edit"), QStringLiteral("Edit Scheduled Silence Windows"));
 
     c.frNav = Named(new QGroupBox(QStringLiteral("Show 1 of X"), dialog), "frNav");
     c.CmdStart = NavButton(dialog, "CmdStart", QStyle::SP_MediaSkipBackward, "Moves to first show");
@@ -175,11 +146,11 @@ void BuildShowsForm(QDialog* dialog, ShowsControls& c)
     auto* nav = new QHBoxLayout(c.frNav);
     for (QPushButton* b : { c.CmdStart, c.cmdBack, c.cmdForward, c.cmdEnd })
         nav->addWidget(b);
-    c.cmdEdit = Button(dialog, "cmdEdit", "&Edit", "Edit the current show");
-    c.cmdAdd = Button(dialog, "cmdAdd", "&Add", "Add an additional show");
-    c.cmdRemove = Button(dialog, "cmdRemove", "&Remove", "Removes the currently selected show");
-    c.cmdOk = Button(dialog, "cmdOk", "&Ok", "");
-    c.cmdCancel = Button(dialog, "cmdCancel", "&Cancel", "");
+    c.cmdEdit = MakeButton(dialog, "cmdEdit", QStringLiteral("&Edit"), QStringLiteral("Edit the current show"));
+    c.cmdAdd = MakeButton(dialog, "cmdAdd", QStringLiteral("&Add"), QStringLiteral("Add an additional show"));
+    c.cmdRemove = MakeButton(dialog, "cmdRemove", QStringLiteral("&Remove"), QStringLiteral("Removes the currently selected show"));
+    c.cmdOk = MakeButton(dialog, "cmdOk", QStringLiteral("&Ok"));
+    c.cmdCancel = MakeButton(dialog, "cmdCancel", QStringLiteral("&Cancel"));
 
     auto* fields = new QGridLayout;
     fields->addWidget(c.lblShowTitle, 0, 0);

@@ -1,6 +1,7 @@
 #include "dialogs/frmShows.h"
 
 #include "dialogs/ChannelEntry.h"
+#include "dialogs/ReportList.h"
 #include "dialogs/ShowsCommit.h"
 #include "dialogs/SilenceDetectForm.h"
 #include "dialogs/SilenceDetectLists.h"
@@ -26,12 +27,6 @@ namespace {
 void Report(const char* Location, const QString& Detail)
 {
     ReportError(QString::fromLatin1(Location), QStringLiteral("Display Error"), MakeError(ErrOutOfRange, Detail));
-}
-
-void AddRow(QTreeWidget* List, int Number, const QString& Text, const QString& Key)
-{
-    auto* row = new QTreeWidgetItem(List, { Text, Key });
-    row->setData(0, frmShows::RowNumberRole, Number);
 }
 
 } // namespace
@@ -62,7 +57,7 @@ frmShows::frmShows(QWidget* owner)
     time(ui.txtStartTime, &ShowRecord::StartTime);
     time(ui.txtEndTime, &ShowRecord::EndTime);
     ChannelEntry::Attach(ui.cmbDownlinkSource,
-        { .storedEntry = [this] { return Shown() ? StoredEntry(Shown()->DownlinkSource, ChannelCount::FromZero) : 0; },
+        { .storedEntry = [this] { return Shown() ? qMax(0, ui.cmbDownlinkSource->findData(Shown()->DownlinkSource)) : 0; },
             .bound = [] { return int(V.SwitcherInputCount); },
             .canSelect = [this] { return Shown() != nullptr; },
             .selected =
@@ -107,16 +102,14 @@ ShowRecord* frmShows::Shown() const
 
 void frmShows::Form_Load()
 {
-    ui.cmbDownlinkSource->clear();
-    const ChannelList inputs = ChannelListTexts(V.InputAlphas, V.SwitcherInputCount);
-    ui.cmbDownlinkSource->addItems(inputs.Texts);
+    FillChannelList(ui.cmbDownlinkSource, V.InputAlphas, V.SwitcherInputCount);
     for (int k : { 1, 2 }) {
         ui.cmbDetect[k]->clear();
         ui.cmbDetect[k]->addItems(TimeTexts());
     }
     ui.cmbDetect[0]->clear();
     ui.cmbDetect[0]->addItems(ThresholdTexts());
-    if (inputs.Short)
+    if (V.SwitcherInputCount > V.InputAlphas.size())
         Report("Error Loading Show Form", QStringLiteral("%1 input names").arg(V.InputAlphas.size()));
     if (!OpenWork(work, V.CurrentShow))
         Report("Error Loading Show Form",
@@ -167,10 +160,9 @@ void frmShows::DisplayShowInfo(qint16 iShow)
     ShowDate(ui.DTPickerStart, s->StartDate, shownStart, faults);
     ShowDate(ui.DTPickerEnd, s->EndDate, shownEnd, faults);
     LoadingShow = FlagTrue;
-    const int downlink = DownlinkEntry(s->DownlinkSource, ui.cmbDownlinkSource->count());
-    ui.cmbDownlinkSource->setCurrentIndex(downlink);
+    SelectChannel(ui.cmbDownlinkSource, s->DownlinkSource);
     LoadingShow = FlagFalse;
-    if (downlink < 0)
+    if (s->DownlinkSource != UndefinedChannel && (s->DownlinkSource < 0 || s->DownlinkSource >= V.SwitcherInputCount))
         faults << QStringLiteral("downlink %1").arg(s->DownlinkSource);
     SelectTime(ui.cmbDetect[1], s->DetectTime);
     SelectTime(ui.cmbDetect[2], s->ReturnTime);
@@ -199,17 +191,17 @@ void frmShows::FillLists(const ShowRecord& Show, QStringList& Faults)
         Faults << QStringLiteral("counts %1, %2, %3").arg(Show.ShowOutputCount).arg(Show.StudioSourceCount).arg(Show.IgnoreWindowCount);
     QStringList bad;
     for (int i = 0; i < outputs; ++i)
-        AddRow(ui.lstShowDests, i,
+        AppendRow(ui.lstShowDests,
             ChannelTripleText(Show.OutputsLeft[i], Show.OutputsRight[i], Show.OutputsCue[i], V.OutputAlphas,
                 V.SwitcherOutputCount, &bad),
-            ChannelRowKey(i));
+            ChannelRowKey(i), i);
     for (int i = 0; i < studios; ++i)
-        AddRow(ui.lstStudioSource, i,
+        AppendRow(ui.lstStudioSource,
             ChannelTripleText(Show.StudioLeft[i].Source, Show.StudioRight[i].Source, Show.StudioCue[i].Source,
                 V.InputAlphas, V.SwitcherInputCount, &bad),
-            ChannelRowKey(i));
+            ChannelRowKey(i), i);
     for (int i = 0; i < windows; ++i)
-        AddRow(ui.lstSilenceSched, i, WindowRowText(Show.IgnoreWindows[i]), WindowRowKey(i));
+        AppendRow(ui.lstSilenceSched, WindowRowText(Show.IgnoreWindows[i]), WindowRowKey(i), i);
     if (!bad.isEmpty())
         Faults << QStringLiteral("channels ") + bad.join(QStringLiteral(", "));
 }
@@ -306,7 +298,7 @@ void frmShows::cmdAuto_Click(int Index)
 void frmShows::cmbDownlinkSource_Click()
 {
     if (ShowRecord* s = Shown(); s && !LoadingShow)
-        s->DownlinkSource = DownlinkOfEntry(ui.cmbDownlinkSource->currentIndex());
+        s->DownlinkSource = SelectedChannel(ui.cmbDownlinkSource);
 }
 
 void frmShows::cmbDetect_Click(int Index)

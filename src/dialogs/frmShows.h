@@ -19,9 +19,6 @@ struct ShowRecord;
 class frmShows : public QDialog, public Modal::Loaded {
     Q_OBJECT
 public:
-    // Item data of each list row: its entry's number in the show's list.
-    static constexpr int RowNumberRole = Qt::UserRole;
-
     explicit frmShows(QWidget* owner = nullptr);
     ~frmShows() override;
 

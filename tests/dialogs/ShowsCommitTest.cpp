@@ -269,16 +269,9 @@ TEST(ShowTexts, NavigationKeysAndTimes)
     EXPECT_EQ(ShowDateOf(u"02/30/2024"_s), std::nullopt);
     EXPECT_EQ(ShowDateOf(u"2/3/2024"_s), std::nullopt);
     EXPECT_EQ(ShowDateText(QDate(2025, 3, 4)), u"03/04/2025"_s);
-    EXPECT_EQ(DownlinkEntry(UndefinedChannel, 257), 0);
-    EXPECT_EQ(DownlinkEntry(255, 257), 256);
-    EXPECT_EQ(DownlinkEntry(256, 257), -1);
-    EXPECT_EQ(DownlinkEntry(-2, 257), -1);
-    EXPECT_EQ(DownlinkOfEntry(-1), UndefinedChannel);
-    EXPECT_EQ(DownlinkOfEntry(0), UndefinedChannel);
-    EXPECT_EQ(DownlinkOfEntry(1), 0);
-    const ChannelList short2 = ChannelListTexts({ u"A"_s }, 2);
-    EXPECT_TRUE(short2.Short);
-    EXPECT_EQ(short2.Texts, (QStringList { u"Undefined"_s, u"[0001] A"_s, u"[0002] Uknown"_s }));
+    QStringList bad;
+    EXPECT_EQ(ChannelTripleText(1, UndefinedChannel, 2, { u"A"_s, u"B"_s }, 2, &bad), u"B, Not Defined, Uknown"_s);
+    EXPECT_EQ(bad, QStringList { u"2"_s });
 }
 
 } // namespace

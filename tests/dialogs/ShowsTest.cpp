@@ -3,6 +3,7 @@
 // and their mappings, the sub-dialog openers, and a picture of it.
 
 #include "dialogs/Dialogs.h"
+#include "dialogs/ReportList.h"
 #include "dialogs/frmShows.h"
 #include "records/Logs.h"
 #include "records/ShowsFile.h"
@@ -130,7 +131,7 @@ protected:
         for (int r = 0; r < list->topLevelItemCount(); ++r) {
             const QTreeWidgetItem* row = list->topLevelItem(r);
             rows << row->text(0) + u"|"_s + row->text(1) + u"|"_s
-                    + QString::number(row->data(0, frmShows::RowNumberRole).toInt());
+                    + QString::number(RowData(row).toInt());
         }
         return rows;
     }
@@ -215,12 +216,15 @@ TEST_F(ShowEditor, EachShowIsShownInEveryControl)
         EXPECT_EQ(Detect(d, 1)->currentText(), u"-30 dB"_s);
         EXPECT_EQ(Rows(d, "lstStudioSource"), QStringList {}); // no studio source
         EXPECT_EQ(Rows(d, "lstSilenceSched"), QStringList {});
+        const QComboBox* downlink = Box(d, "cmbDownlinkSource");
+        ASSERT_EQ(downlink->count(), 257);
+        EXPECT_EQ(downlink->itemText(1), u"[0001] In 001"_s);
+        EXPECT_EQ(downlink->itemText(256), u"[0256] In 256"_s);
+        ASSERT_EQ(Detect(d, 1)->count(), 73);
+        EXPECT_EQ(Detect(d, 1)->itemText(72), u"-51 dB"_s);
+        EXPECT_EQ(Detect(d, 2)->count(), 501);
         Click(d, "cmdCancel");
     });
-    const QStringList lists = ChannelListTexts(V.InputAlphas, V.SwitcherInputCount).Texts;
-    ASSERT_EQ(lists.size(), 257);
-    EXPECT_EQ(lists[0], u"Undefined"_s);
-    EXPECT_EQ(lists[256], u"[0256] In 256"_s);
 }
 
 TEST_F(ShowEditor, EditsAreKeptAcrossNavigationAndOkWritesThem)
@@ -547,7 +551,7 @@ TEST_F(ShowEditor, AShowThatCannotBeShownWhollyIsShownAsFarAsItCanAndKept)
     Open([](frmShows& d) {
         Click(d, "cmdForward");
         EXPECT_EQ(Nav(d), u"2 of 3"_s);
-        EXPECT_EQ(Box(d, "cmbDownlinkSource")->currentIndex(), -1);
+        EXPECT_EQ(Box(d, "cmbDownlinkSource")->currentText(), u"[0301] Uknown"_s);
         EXPECT_EQ(Detect(d, 2)->currentIndex(), -1);
         EXPECT_EQ(Detect(d, 3)->currentText(), u"5 Seconds"_s);
         EXPECT_EQ(Picker(d, "DTPickerStart")->date(), QDate(2025, 6, 2)); // today
@@ -636,6 +640,30 @@ TEST_F(ShowEditor, SubDialogsOpenOnTheCurrentShowAndItIsShownAfter)
     EXPECT_EQ(dialogScript.shown[1].Owner->objectName(), u"frmShows"_s);
     EXPECT_EQ(V.Shows[1].OutputsCue, (QVector<qint16> { UndefinedChannel, 5 }));
     EXPECT_EQ(V.Shows[1].IgnoreWindowCount, 2);
+}
+
+TEST_F(ShowEditor, TheRealIgnoreWindowEditorEditsTheShowShown)
+{
+    Open([](frmShows& d) {
+        Click(d, "cmdEnd");
+        Click(d, "cmdEdit");
+        Click(d, "cmdEditSched");
+        EXPECT_EQ(Rows(d, "lstSilenceSched"), QStringList { u"18:00:00 - 18:05:00|Huh0|0"_s });
+        Click(d, "cmdOk");
+    }, [this] {
+        dialogScript.Answer([](QDialog& sub) {
+            EXPECT_EQ(sub.windowTitle(), u"Silence Ignore Windows"_s);
+            Control<QLineEdit>(&sub, "txtStartTime")->setText(u"18:00:00"_s);
+            Control<QLineEdit>(&sub, "txtEndTime")->setText(u"18:05:00"_s);
+            Control<QPushButton>(&sub, "cmdAdd")->click();
+            Control<QPushButton>(&sub, "cmdOk")->click();
+            return sub.result();
+        });
+    });
+    ASSERT_EQ(V.Shows[2].IgnoreWindowCount, 1);
+    EXPECT_EQ(V.Shows[2].IgnoreWindows[0].StartTime, u"18:00:00"_s);
+    EXPECT_EQ(V.Shows[2].IgnoreWindows[0].EndTime, u"18:05:00"_s);
+    EXPECT_EQ(V.Shows[0].IgnoreWindowCount, 1); // the first show keeps its own
 }
 
 TEST_F(ShowEditor, Screenshot)
