@@ -1,17 +1,35 @@
 #include "dialogs/ShowEdit.h"
 
 #include "dialogs/ReportList.h"
+#include "dialogs/SilenceDetectLists.h"
 #include "dialogs/TimeEntry.h"
 #include "link/OutputNames.h"
 #include "records/Constants.h"
 #include "records/Variables.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 namespace {
 
-const QString NotDefined = QStringLiteral("Not Defined");
 const QString DateFormat = QStringLiteral("MM/dd/yyyy");
+
+// The names of three channels joined by ", "; the channels beyond their table go to Bad.
+QString Triple(
+    std::initializer_list<qint16> Channels, const QVector<QString>& Names, qint16 Count, QStringList& Bad)
+{
+    QStringList names;
+    for (const qint16 n : Channels) {
+        if (n == UndefinedChannel) {
+            names << QStringLiteral("Not Defined");
+            continue;
+        }
+        if (n < 0 || n >= Count || !InRange(Names, n))
+            Bad << QString::number(n);
+        names << ChannelAlpha(Names, Count, n);
+    }
+    return names.join(QStringLiteral(", "));
+}
 
 } // namespace
 
@@ -30,26 +48,47 @@ QString WindowRowKey(int i)
     return QStringLiteral("Huh") + QString::number(i);
 }
 
-QString WindowRowText(const IgnoreWindow& Window)
+ShowLists ListsOf(const ShowRecord& Show)
 {
-    return Window.StartTime + QStringLiteral(" - ") + Window.EndTime;
+    ShowLists lists;
+    const int outputs = qBound(0, int(Show.ShowOutputCount),
+        int(qMin(Show.OutputsLeft.size(), qMin(Show.OutputsRight.size(), Show.OutputsCue.size()))));
+    const int studios = qBound(0, int(Show.StudioSourceCount),
+        int(qMin(Show.StudioLeft.size(), qMin(Show.StudioRight.size(), Show.StudioCue.size()))));
+    const int windows = qBound(0, int(Show.IgnoreWindowCount), int(Show.IgnoreWindows.size()));
+    if (outputs != Show.ShowOutputCount || studios != Show.StudioSourceCount || windows != Show.IgnoreWindowCount)
+        lists.Faults << QStringLiteral("counts %1, %2, %3")
+                            .arg(Show.ShowOutputCount)
+                            .arg(Show.StudioSourceCount)
+                            .arg(Show.IgnoreWindowCount);
+    QStringList bad;
+    for (int i = 0; i < outputs; ++i)
+        lists.Outputs << ListRow { Triple({ Show.OutputsLeft[i], Show.OutputsRight[i], Show.OutputsCue[i] },
+                                       V.OutputAlphas, V.SwitcherOutputCount, bad),
+            ChannelRowKey(i), i };
+    for (int i = 0; i < studios; ++i)
+        lists.Studios << ListRow { Triple({ Show.StudioLeft[i].Source, Show.StudioRight[i].Source,
+                                              Show.StudioCue[i].Source },
+                                       V.InputAlphas, V.SwitcherInputCount, bad),
+            ChannelRowKey(i), i };
+    for (int i = 0; i < windows; ++i) {
+        const IgnoreWindow& w = Show.IgnoreWindows[i];
+        lists.Windows << ListRow { w.StartTime + QStringLiteral(" - ") + w.EndTime, WindowRowKey(i), i };
+    }
+    if (!bad.isEmpty())
+        lists.Faults << QStringLiteral("channels ") + bad.join(QStringLiteral(", "));
+    return lists;
 }
 
-QString ShowChannelName(qint16 n, const QVector<QString>& Names, int Count, QStringList* Bad)
+QStringList UnshownValues(const ShowRecord& Show)
 {
-    if (n == UndefinedChannel)
-        return NotDefined;
-    if (Bad && (n < 0 || n >= Count || !InRange(Names, n)))
-        *Bad << QString::number(n);
-    return ChannelAlpha(Names, qint16(qMin<int>(Count, UndefinedChannel)), n);
-}
-
-QString ChannelTripleText(
-    qint16 Left, qint16 Right, qint16 Cue, const QVector<QString>& Names, int Count, QStringList* Bad)
-{
-    return ShowChannelName(Left, Names, Count, Bad) + QStringLiteral(", ")
-        + ShowChannelName(Right, Names, Count, Bad) + QStringLiteral(", ")
-        + ShowChannelName(Cue, Names, Count, Bad);
+    QStringList unshown;
+    const qint16 d = Show.DownlinkSource;
+    if (d != UndefinedChannel && (d < 0 || d >= V.SwitcherInputCount))
+        unshown << QStringLiteral("downlink %1").arg(d);
+    if (TimeEntry(Show.DetectTime) < 0 || TimeEntry(Show.ReturnTime) < 0)
+        unshown << QStringLiteral("times %1, %2").arg(Show.DetectTime).arg(Show.ReturnTime);
+    return unshown;
 }
 
 std::optional<QDate> ShowDateOf(const QString& Text)

@@ -10,7 +10,7 @@
 #include <QtGlobal>
 #include <optional>
 
-struct IgnoreWindow;
+struct ShowRecord;
 
 // The title is stored in at most this many bytes (one per character).
 inline constexpr int MaxTitleLength = 255;
@@ -21,15 +21,28 @@ QString NavigationText(int iShow, int NumShows);
 // Row keys: "Ch." and i in "0000" form; "Huh" and i.
 QString ChannelRowKey(int i);
 QString WindowRowKey(int i);
-// "start - end".
-QString WindowRowText(const IgnoreWindow& Window);
 
-// The name of channel n (from 0) of a table of Count names: "Not Defined"
-// for 16383, "Uknown" beyond the table (and n goes to Bad).
-QString ShowChannelName(qint16 n, const QVector<QString>& Names, int Count, QStringList* Bad);
-// Left, right and cue names joined by ", ".
-QString ChannelTripleText(qint16 Left, qint16 Right, qint16 Cue, const QVector<QString>& Names, int Count,
-    QStringList* Bad);
+// One row of a list: its text, its key and the number of its entry.
+struct ListRow {
+    QString Text;
+    QString Key;
+    int Number = 0;
+};
+// The rows of a show's three lists: each show output and studio source as
+// its left, right and cue names joined by ", " ("Not Defined" for 16383,
+// "Uknown" beyond the name table), each ignore window as "start - end".
+// What cannot be listed as counted, or named, goes to Faults.
+struct ShowLists {
+    QVector<ListRow> Outputs;
+    QVector<ListRow> Studios;
+    QVector<ListRow> Windows;
+    QStringList Faults;
+};
+ShowLists ListsOf(const ShowRecord& Show);
+
+// The show's values that its lists cannot show: a downlink beyond the
+// inputs, a detect or return time beyond 0 .. 500.
+QStringList UnshownValues(const ShowRecord& Show);
 
 // A show date "MM/dd/yyyy" as a date; none when the text is not one.
 std::optional<QDate> ShowDateOf(const QString& Text);

@@ -17,6 +17,7 @@
 #include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <initializer_list>
 
 namespace {
 
@@ -203,4 +204,35 @@ void BuildShowsForm(QDialog* dialog, ShowsControls& c)
           << c.cmdRemove << c.cmdOk << c.cmdCancel;
     for (qsizetype k = 1; k < order.size(); ++k)
         QWidget::setTabOrder(order[k - 1], order[k]);
+}
+
+void ClearShowControls(ShowsControls& c)
+{
+    for (QLineEdit* field : { c.txtShowTitle, c.txtStartTime, c.txtEndTime })
+        field->clear();
+    for (QDateEdit* picker : { c.DTPickerStart, c.DTPickerEnd })
+        picker->setDate(BlankDate());
+    for (QComboBox* box : { c.cmbDownlinkSource, c.cmbDetect[0], c.cmbDetect[1], c.cmbDetect[2] })
+        box->setCurrentIndex(-1);
+    for (QTreeWidget* list : { c.lstShowDests, c.lstStudioSource, c.lstSilenceSched })
+        list->clear();
+    for (QCheckBox* box : c.chkAutoDay)
+        box->setChecked(false);
+}
+
+void EnableShowControls(ShowsControls& c, bool Enable)
+{
+    for (QWidget* w : std::initializer_list<QWidget*> { c.txtShowTitle, c.txtStartTime, c.txtEndTime,
+             c.cmbDownlinkSource, c.cmbDetect[0], c.cmbDetect[1], c.cmbDetect[2], c.cmdAuto7, c.cmdEditDest,
+             c.cmdStudio, c.cmdEditSched, c.DTPickerStart, c.DTPickerEnd })
+        w->setEnabled(Enable);
+    for (QCheckBox* box : c.chkAutoDay)
+        box->setEnabled(Enable);
+}
+
+void FillRows(QTreeWidget* List, const QVector<ListRow>& Rows)
+{
+    List->clear();
+    for (const ListRow& r : Rows)
+        AppendRow(List, r.Text, r.Key, r.Number);
 }

@@ -3,6 +3,7 @@
 
 #include <QDate>
 #include <QList>
+#include <QVector>
 
 class QCheckBox;
 class QComboBox;
@@ -13,6 +14,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTreeWidget;
+struct ListRow;
 
 struct ShowsControls {
     QLabel* lblShowTitle = nullptr;
@@ -59,3 +61,10 @@ void BuildShowsForm(QDialog* dialog, ShowsControls& c);
 
 // The earliest date the pickers take; a picker on it shows nothing.
 QDate BlankDate();
+
+// Every show control blank: no text, no date, no entry, no row, no day.
+void ClearShowControls(ShowsControls& c);
+// Sets the enabled state of the controls that edit a show.
+void EnableShowControls(ShowsControls& c, bool Enable);
+// The list's rows, anew.
+void FillRows(QTreeWidget* List, const QVector<ListRow>& Rows);

@@ -18,8 +18,6 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTreeWidget>
-#include <initializer_list>
 #include <optional>
 
 namespace {
@@ -118,21 +116,6 @@ void frmShows::Form_Load()
     EnableDisabelControls(false);
 }
 
-void frmShows::ClearShowInfo()
-{
-    for (QLineEdit* field : { ui.txtShowTitle, ui.txtStartTime, ui.txtEndTime })
-        field->clear();
-    for (QDateEdit* picker : { ui.DTPickerStart, ui.DTPickerEnd })
-        picker->setDate(BlankDate());
-    for (QComboBox* box : { ui.cmbDownlinkSource, ui.cmbDetect[0], ui.cmbDetect[1], ui.cmbDetect[2] })
-        box->setCurrentIndex(-1);
-    for (QTreeWidget* list : { ui.lstShowDests, ui.lstStudioSource, ui.lstSilenceSched })
-        list->clear();
-    for (QCheckBox* box : ui.chkAutoDay)
-        box->setChecked(false);
-    EnableDisabelControls(false);
-}
-
 // A date the picker cannot take shows today and is stored only when changed.
 void frmShows::ShowDate(QDateEdit* Picker, const QString& Text, QDate& ShownDate, QStringList& Faults)
 {
@@ -148,7 +131,8 @@ void frmShows::DisplayShowInfo(qint16 iShow)
     ui.frNav->setTitle(NavigationText(iShow, work.NumShows));
     ShowRecord* s = iShow == work.CurShow ? Shown() : nullptr;
     if (!s) {
-        ClearShowInfo();
+        ClearShowControls(ui);
+        EnableDisabelControls(false);
         if (work.NumShows > 0)
             Report("Error Display Show", QStringLiteral("show %1").arg(iShow));
         return;
@@ -162,57 +146,26 @@ void frmShows::DisplayShowInfo(qint16 iShow)
     LoadingShow = FlagTrue;
     SelectChannel(ui.cmbDownlinkSource, s->DownlinkSource);
     LoadingShow = FlagFalse;
-    if (s->DownlinkSource != UndefinedChannel && (s->DownlinkSource < 0 || s->DownlinkSource >= V.SwitcherInputCount))
-        faults << QStringLiteral("downlink %1").arg(s->DownlinkSource);
     SelectTime(ui.cmbDetect[1], s->DetectTime);
     SelectTime(ui.cmbDetect[2], s->ReturnTime);
-    if (TimeEntry(s->DetectTime) < 0 || TimeEntry(s->ReturnTime) < 0)
-        faults << QStringLiteral("times %1, %2").arg(s->DetectTime).arg(s->ReturnTime);
+    faults << UnshownValues(*s);
     // The threshold shown is the one kept: one between two steps becomes the step shown.
     ui.cmbDetect[0]->setCurrentIndex(ThresholdEntry(s->Threshold));
     cmbDetect_Click(1);
-    FillLists(*s, faults);
+    const ShowLists lists = ListsOf(*s);
+    FillRows(ui.lstShowDests, lists.Outputs);
+    FillRows(ui.lstStudioSource, lists.Studios);
+    FillRows(ui.lstSilenceSched, lists.Windows);
+    faults << lists.Faults;
     for (int d = 0; d < ui.chkAutoDay.size(); ++d)
         ui.chkAutoDay[d]->setChecked(DayTicked(s->Days, d));
     if (!faults.isEmpty())
         Report("Error Display Show", QStringLiteral("show %1: ").arg(iShow) + faults.join(QStringLiteral(", ")));
 }
 
-void frmShows::FillLists(const ShowRecord& Show, QStringList& Faults)
-{
-    for (QTreeWidget* list : { ui.lstShowDests, ui.lstStudioSource, ui.lstSilenceSched })
-        list->clear();
-    const int outputs = qBound(0, int(Show.ShowOutputCount),
-        int(qMin(Show.OutputsLeft.size(), qMin(Show.OutputsRight.size(), Show.OutputsCue.size()))));
-    const int studios = qBound(0, int(Show.StudioSourceCount),
-        int(qMin(Show.StudioLeft.size(), qMin(Show.StudioRight.size(), Show.StudioCue.size()))));
-    const int windows = qBound(0, int(Show.IgnoreWindowCount), int(Show.IgnoreWindows.size()));
-    if (outputs != Show.ShowOutputCount || studios != Show.StudioSourceCount || windows != Show.IgnoreWindowCount)
-        Faults << QStringLiteral("counts %1, %2, %3").arg(Show.ShowOutputCount).arg(Show.StudioSourceCount).arg(Show.IgnoreWindowCount);
-    QStringList bad;
-    for (int i = 0; i < outputs; ++i)
-        AppendRow(ui.lstShowDests,
-            ChannelTripleText(Show.OutputsLeft[i], Show.OutputsRight[i], Show.OutputsCue[i], V.OutputAlphas,
-                V.SwitcherOutputCount, &bad),
-            ChannelRowKey(i), i);
-    for (int i = 0; i < studios; ++i)
-        AppendRow(ui.lstStudioSource,
-            ChannelTripleText(Show.StudioLeft[i].Source, Show.StudioRight[i].Source, Show.StudioCue[i].Source,
-                V.InputAlphas, V.SwitcherInputCount, &bad),
-            ChannelRowKey(i), i);
-    for (int i = 0; i < windows; ++i)
-        AppendRow(ui.lstSilenceSched, WindowRowText(Show.IgnoreWindows[i]), WindowRowKey(i), i);
-    if (!bad.isEmpty())
-        Faults << QStringLiteral("channels ") + bad.join(QStringLiteral(", "));
-}
-
 void frmShows::EnableDisabelControls(bool tEnable)
 {
-    for (QWidget* w : std::initializer_list<QWidget*> { ui.txtShowTitle, ui.txtStartTime, ui.txtEndTime,
-             ui.cmbDownlinkSource, ui.cmbDetect[0], ui.cmbDetect[1], ui.cmbDetect[2], ui.cmdAuto7,
-             ui.cmdEditDest, ui.cmdStudio, ui.cmdEditSched, ui.DTPickerStart, ui.DTPickerEnd })
-        w->setEnabled(tEnable);
-    SetEnabled(ui.chkAutoDay, tEnable);
+    EnableShowControls(ui, tEnable);
 }
 
 void frmShows::UpdateTempStruct()

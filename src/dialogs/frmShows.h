@@ -13,7 +13,6 @@
 #include <QDialog>
 
 class QDateEdit;
-class QTreeWidget;
 struct ShowRecord;
 
 class frmShows : public QDialog, public Modal::Loaded {
@@ -31,9 +30,7 @@ public:
 
 private:
     ShowRecord* Shown() const;
-    void ClearShowInfo();
-    void ShowDate(QDateEdit* Picker, const QString& Text, QDate& Shown, QStringList& Faults);
-    void FillLists(const ShowRecord& Show, QStringList& Faults);
+    void ShowDate(QDateEdit* Picker, const QString& Text, QDate& ShownDate, QStringList& Faults);
     void StoreTitle();
     void Navigate(Move To);
     void OpenSubDialog(Dialogs::Kind Kind, qint16 Mode);

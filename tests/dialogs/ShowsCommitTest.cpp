@@ -234,6 +234,38 @@ TEST_F(Commit, RemovingEveryShowFreesTheWholePool)
     EXPECT_EQ(Sent(), QString());
 }
 
+TEST(ShowTexts, ListRowsNameEveryChannelAndListOnlyWhatIsHeld)
+{
+    ResetVariables();
+    V.OutputAlphas = { u"A"_s, u"B"_s, u"C"_s };
+    V.SwitcherOutputCount = 2; // C lies beyond the switcher's outputs
+    V.InputAlphas = { u"In"_s };
+    V.SwitcherInputCount = 1;
+    ShowRecord s;
+    s.ShowOutputCount = 2;
+    s.OutputsLeft = { 1, 0 };
+    s.OutputsRight = { UndefinedChannel, 2 };
+    s.OutputsCue = { -4, 0 };
+    s.StudioSourceCount = 3; // one more than listed
+    s.StudioLeft = s.StudioRight = s.StudioCue = { StudioChannel { 0, 16383, 0 }, StudioChannel { 16383, 0, 0 } };
+    s.IgnoreWindowCount = 1;
+    s.IgnoreWindows = { IgnoreWindow { u"01:00:00"_s, u"01:30:00"_s } };
+    const ShowLists l = ListsOf(s);
+    const auto texts = [](const QVector<ListRow>& rows) {
+        QStringList t;
+        for (const ListRow& r : rows)
+            t << r.Text + u"|"_s + r.Key + u"|"_s + QString::number(r.Number);
+        return t;
+    };
+    EXPECT_EQ(texts(l.Outputs),
+        (QStringList { u"B, Not Defined, Uknown|Ch.0000|0"_s, u"A, Uknown, A|Ch.0001|1"_s }));
+    EXPECT_EQ(texts(l.Studios),
+        (QStringList { u"In, In, In|Ch.0000|0"_s, u"Not Defined, Not Defined, Not Defined|Ch.0001|1"_s }));
+    EXPECT_EQ(texts(l.Windows), QStringList { u"01:00:00 - 01:30:00|Huh0|0"_s });
+    EXPECT_EQ(l.Faults, (QStringList { u"counts 2, 3, 1"_s, u"channels -4, 2"_s }));
+    ResetVariables();
+}
+
 TEST(ShowWork, OpeningClampsAListThatItsCountDoesNotMatch)
 {
     ResetVariables();
@@ -269,9 +301,6 @@ TEST(ShowTexts, NavigationKeysAndTimes)
     EXPECT_EQ(ShowDateOf(u"02/30/2024"_s), std::nullopt);
     EXPECT_EQ(ShowDateOf(u"2/3/2024"_s), std::nullopt);
     EXPECT_EQ(ShowDateText(QDate(2025, 3, 4)), u"03/04/2025"_s);
-    QStringList bad;
-    EXPECT_EQ(ChannelTripleText(1, UndefinedChannel, 2, { u"A"_s, u"B"_s }, 2, &bad), u"B, Not Defined, Uknown"_s);
-    EXPECT_EQ(bad, QStringList { u"2"_s });
 }
 
 } // namespace
