@@ -75,6 +75,7 @@ void frmShowSilenceStatus::AddSourceBox(int k)
 {
     auto* box = new QCheckBox(this);
     box->setObjectName(QStringLiteral("chkSource%1").arg(k));
+    box->setBackgroundRole(QPalette::Window);
     box->setAutoFillBackground(true);
     PlaceTw(box, 240, BoxTop + BoxPitch * k, 2655, 255);
     // Also raised when a box is set from here, as InClick expects.

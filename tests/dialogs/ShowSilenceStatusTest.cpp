@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
@@ -82,7 +83,12 @@ protected:
         return dialog->findChild<QPushButton*>(QString::fromLatin1(name));
     }
     QLabel* Title() const { return dialog->findChild<QLabel*>(u"lblShow"_s); }
-    static QColor Back(const QWidget* w) { return w->palette().color(QPalette::Window); }
+    // The colour on screen at the right end of the control, beyond its text.
+    static QColor Back(QWidget* w)
+    {
+        const QImage picture = w->grab().toImage();
+        return picture.pixelColor(picture.width() - 2, picture.height() / 2);
+    }
     QString Sent()
     {
         const QString hex = QString::fromLatin1(socket.written.toHex(' ').toUpper());

@@ -26,6 +26,13 @@ inline ShowPanelView ShowPanelOf(const QObject* w, int k)
         Element<QLabel>(w, "lblShowSource", k) };
 }
 
+inline void MouseUp(QWidget* target, Qt::MouseButton button)
+{
+    QMouseEvent e(QEvent::MouseButtonRelease, QPointF(3, 3), target->mapToGlobal(QPointF(3, 3)), button,
+        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &e);
+}
+
 class ShowFixture : public AlarmFixture {
 protected:
     void SetUp() override
@@ -64,11 +71,4 @@ protected:
     // The show step of a poll tick without a pending request.
     static void Tick() { MonitorShows(); }
     quint32 ShowLamp(int p) const { return ShowPanelOf(w, p).shShowtStatus->FillColor(); }
-
-    static void Release(QWidget* target, Qt::MouseButton button)
-    {
-        QMouseEvent e(QEvent::MouseButtonRelease, QPointF(3, 3), target->mapToGlobal(QPointF(3, 3)), button,
-            Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(target, &e);
-    }
 };

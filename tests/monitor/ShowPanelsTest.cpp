@@ -234,7 +234,7 @@ TEST_F(ShowPanels, LeftClickOpensTheStatusWindowForThePanelsShow)
             opened << Control<QLabel>(&d, "lblShow")->text();
             return int(QDialog::Rejected);
         });
-        Release(k == 0 ? static_cast<QWidget*>(ShowPanelOf(w, k).lblShowName) : ShowPanelOf(w, k).frShowDisplay,
+        MouseUp(k == 0 ? static_cast<QWidget*>(ShowPanelOf(w, k).lblShowName) : ShowPanelOf(w, k).frShowDisplay,
             Qt::LeftButton);
         EXPECT_EQ(V.CurrentShow, k);
     }
@@ -242,7 +242,7 @@ TEST_F(ShowPanels, LeftClickOpensTheStatusWindowForThePanelsShow)
     EXPECT_EQ(dialogScript.shown.size(), 2);
     EXPECT_EQ(dialogScript.shown[0].Owner, nullptr);
     EXPECT_EQ(V.ShowSilenceStatusOpen, FlagFalse);
-    Release(ShowPanelOf(w, 1).frShowDisplay, Qt::RightButton); // nothing
+    MouseUp(ShowPanelOf(w, 1).frShowDisplay, Qt::RightButton); // nothing
     EXPECT_EQ(dialogScript.shown.size(), 2);
 }
 
@@ -258,7 +258,7 @@ TEST_F(ShowPanels, TheTickRefreshesTheOpenStatusWindow)
         EXPECT_EQ(title->palette().color(QPalette::Window), QColor(255, 0, 0));
         return int(QDialog::Rejected);
     });
-    Release(ShowPanelOf(w, 0).frShowDisplay, Qt::LeftButton);
+    MouseUp(ShowPanelOf(w, 0).frShowDisplay, Qt::LeftButton);
     EXPECT_EQ(ShowLamp(0), LampRed);
 }
 
