@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QVector>
+#include <QtGlobal>
 
 class Lamp;
 class QFrame;
@@ -23,8 +24,8 @@ public:
     int Count() const { return int(panels_.size()); }
     // Element 0 to this Left (twips); the others follow it.
     void MoveTemplate(int left);
-    // Panels from .. count - 1 (never beyond the 24th) made where missing,
-    // captioned "Show 01" onwards and shown or hidden.
+    // Panels from index from to count - 1 (never beyond the 24th), made
+    // where missing, captioned "Show 01" onwards and shown or hidden.
     void Load(int from, int count, bool visible);
     // Removes the panels from index keep on; element 0 is hidden instead.
     void Unload(int keep);

@@ -98,6 +98,7 @@ TEST_F(ShowsEndToEnd, OnAirSilenceCancelTakeAudioOffAir)
         Tick(); // still silent, the relay latched: nothing more
     Spin(50);
     EXPECT_EQ(peer.Messages().count(Latch2), 1);
+    EXPECT_EQ(peer.RelayStates[1], 1);
     EXPECT_EQ(Rows(u"Loss Alarm Report On"_s), 1);
 
     // The status window: the downlink red, studio source 7 taken to show output 3.
