@@ -132,6 +132,8 @@ struct Variables {
     qint16 AlarmRelay = UndefinedChannel;
     quint8 DefaultView = DefaultViewNormal;
     qint16 ProgramMode = ProgramModeOutput;
+    // The mode the window was started in; a mode stored by Setup waits for the next start.
+    qint16 RunningMode = ProgramModeOutput;
 
     // Monitored outputs and their panels.
     qint16 OutputCount = 0;
