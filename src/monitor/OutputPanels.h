@@ -38,6 +38,8 @@ public:
     // Panels 0 .. n - 1 shown in the view that is on and hidden in the other.
     void ShowView(int n, bool largeView);
     void SetLamps(int i, quint32 bgr);
+    // Every lamp, and each one made later, painted grey (stale) or in its colour.
+    void SetLampsStale(bool stale);
     void SetTexts(int i, const QString& tip, const QString& line1, const QString& line2);
     PanelHit HitOf(const QObject* widget) const;
 
@@ -64,4 +66,5 @@ private:
     QVector<Small> small_;
     QVector<Large> large_;
     QHash<const QObject*, PanelHit> hits_;
+    bool stale_ = false;
 };

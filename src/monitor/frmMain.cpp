@@ -110,11 +110,12 @@ void frmMain::BuildForm()
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
     lstDisplay = new ActivityView(&ActivityRows(), surface);
     lstDisplay->setObjectName(QStringLiteral("lstDisplay"));
-    stbStatusPanel1 = new QLabel(statusBar());
+    stbStatusPanel1 = new QLabel(QStringLiteral("Kordane Not Connected"), statusBar());
     stbStatusPanel1->setObjectName(QStringLiteral("stbStatusPanel1"));
     statusBar()->setObjectName(QStringLiteral("stbStatus"));
     statusBar()->addWidget(stbStatusPanel1, 1);
     panels_ = std::make_unique<OutputPanelSet>(surface, this);
+    panels_->SetLampsStale(true);
     PlaceTw(lblAlarm, 14180, 360, 855, 255);
     PlaceTw(shAlarm, 14220, 720, 315, 255);
     PlaceTw(cmdCancel, 14040, 1200, 735, 375);
@@ -164,6 +165,7 @@ void frmMain::Form_Load()
     V.MaxDisplay = 100;
     V.LargeView = FlagFalse;
     V.Shows = QVector<ShowRecord>(1);
+    ResetAlarmRelayRule();
     // Row captions of the third and fourth row of small panels.
     for (int r = 2; r < 4; ++r) {
         QLabel* l = RowCaption(Surface(), r);
@@ -312,17 +314,47 @@ void frmMain::PaintLamps(const QVector<qint16>& outputs)
 
 void frmMain::UpdateStatus()
 {
-    PaintLamps(DecideOutputStatus().Changed);
+    const StatusPass pass = DecideOutputStatus();
+    PaintLamps(pass.Changed);
+    NoteStatusPass(pass.Ran);
 }
 
+// Each relay report sets the alarm lamp.
 void frmMain::SetAlarmLamp(quint32 bgr)
 {
     shAlarm->SetFillColor(bgr);
+    AlarmRelayReported();
 }
 
+// The link state text is set at each change of the link.
 void frmMain::SetLinkStatus(const QString& text)
 {
     stbStatusPanel1->setText(text);
+    NoteLinkState();
+}
+
+// A new connection or a drop: the states shown are from before it.
+void frmMain::NoteLinkState()
+{
+    lampsTrue_ = false;
+    silenceAsked_ = V.Connected && V.PendingReq4 != 0;
+    panels_->SetLampsStale(true);
+}
+
+// The first pass after the silence states of this connection were asked
+// for and answered shows the lamps in their colours again.
+void frmMain::NoteStatusPass(bool ran)
+{
+    if (lampsTrue_ || !V.Connected)
+        return;
+    if (!ran) {
+        silenceAsked_ = true;
+        return;
+    }
+    if (silenceAsked_) {
+        lampsTrue_ = true;
+        panels_->SetLampsStale(false);
+    }
 }
 
 void frmMain::cmdCancel_Click()
@@ -454,5 +486,6 @@ void frmMain::tmrDecode_Timer()
 
 void frmMain::tmrPoll_Timer()
 {
+    AlarmRelayTick();
     PollTick();
 }

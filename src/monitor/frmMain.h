@@ -78,6 +78,8 @@ private:
     void LabelMouseUp(qint16 Index, qint16 Button);
     void ShowConfigureMenu(qint16 Index);
     void PaintLamps(const QVector<qint16>& outputs);
+    void NoteLinkState();
+    void NoteStatusPass(bool ran);
 
     std::unique_ptr<OutputPanelSet> panels_;
     QVector<QLabel*> lblStatus;   // row captions of the small panels
@@ -97,4 +99,9 @@ private:
     QTimer* tmrDecode = nullptr;
     TcpSocketWrench sckSwitcher;
     bool unloaded_ = false;
+    // The lamps show the switcher's present truth: false from start-up and
+    // from each drop of the link until the silence states asked for on the
+    // new connection have been answered.
+    bool lampsTrue_ = false;
+    bool silenceAsked_ = false;
 };

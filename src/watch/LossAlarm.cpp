@@ -15,6 +15,41 @@ int ShowInAlarm(int position)
     return show.DownlinkAlarm == 1 && show.AlarmCancelled == FlagFalse ? 1 : 0;
 }
 
+enum class Wanted { Nothing, Latched, Released };
+
+// What the relay rule last asked of the switcher.
+struct RelayRule {
+    Wanted want = Wanted::Nothing;
+    bool sent = false;       // its command is out and not yet due again
+    bool announced = false;  // its line is written for the present difference
+};
+
+RelayRule rule;
+
+bool Agrees(Wanted want, qint16 reported)
+{
+    return want == Wanted::Latched ? reported == 1 : reported != 1;
+}
+
+// Asks for the relay r to be latched or released.
+void Drive(int r, Wanted want, qint16 level, const QString& line)
+{
+    if (rule.want != want)
+        rule = RelayRule { want };
+    if (Agrees(want, V.RelayStates[r])) {
+        rule.sent = rule.announced = false;
+        return;
+    }
+    if (!rule.sent) {
+        SendCrosspoint(V.AlarmRelay, 1, level);
+        rule.sent = true;
+    }
+    if (!rule.announced) {
+        DisplayMessage(line);
+        rule.announced = true;
+    }
+}
+
 } // namespace
 
 bool OutputInAlarm(const OutputRecord& Output)
@@ -61,10 +96,8 @@ int AlarmRelayIndex(const QString& Location)
 void LatchAlarmRelay(const QString& Location)
 {
     const int r = AlarmRelayIndex(Location);
-    if (r < 0 || V.RelayStates[r] == 1)
-        return;
-    SendCrosspoint(V.AlarmRelay, 1, LevelLatchRelay);
-    DisplayMessage(QStringLiteral("Loss Alarm Report On"));
+    if (r >= 0)
+        Drive(r, Wanted::Latched, LevelLatchRelay, QStringLiteral("Loss Alarm Report On"));
 }
 
 void ReleaseAlarmRelay(const QString& Location)
@@ -72,10 +105,27 @@ void ReleaseAlarmRelay(const QString& Location)
     if (AnythingInAlarm(Location))
         return;
     const int r = AlarmRelayIndex(Location);
-    if (r < 0 || V.RelayStates[r] != 1)
-        return;
-    SendCrosspoint(V.AlarmRelay, 1, LevelReleaseRelay);
-    DisplayMessage(QStringLiteral("Loss Alarm Report Off"));
+    if (r >= 0)
+        Drive(r, Wanted::Released, LevelReleaseRelay, QStringLiteral("Loss Alarm Report Off"));
+}
+
+void AlarmRelayTick()
+{
+    rule.sent = false;
+}
+
+void AlarmRelayReported()
+{
+    rule.sent = false;
+    const qint16 relay = V.AlarmRelay;
+    if (relay >= 1 && InRange(V.RelayStates, relay - 1) && rule.want != Wanted::Nothing
+        && Agrees(rule.want, V.RelayStates[relay - 1]))
+        rule.announced = false;
+}
+
+void ResetAlarmRelayRule()
+{
+    rule = RelayRule {};
 }
 
 void CancelLossAlarm()
@@ -84,6 +134,7 @@ void CancelLossAlarm()
         return;
     SendCrosspoint(V.AlarmRelay, 1, LevelReleaseRelay);
     DisplayMessage(QStringLiteral("Loss Alarm Report Canceled"));
+    rule = RelayRule { Wanted::Released, true, true };  // its line stands for the release
     for (int k = 0; k < V.ActiveShowCount; ++k) {
         const qint16 s = InRange(V.ActiveShows, k) ? V.ActiveShows[k] : qint16(-1);
         if (!InRange(V.Shows, s)) {
