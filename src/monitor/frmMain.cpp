@@ -115,7 +115,7 @@ void frmMain::BuildForm()
     statusBar()->setObjectName(QStringLiteral("stbStatus"));
     statusBar()->addWidget(stbStatusPanel1, 1);
     panels_ = std::make_unique<OutputPanelSet>(surface, this);
-    panels_->SetLampsStale(true);
+    SetLampsTrue(false);
     PlaceTw(lblAlarm, 14180, 360, 855, 255);
     PlaceTw(shAlarm, 14220, 720, 315, 255);
     PlaceTw(cmdCancel, 14040, 1200, 735, 375);
@@ -336,9 +336,8 @@ void frmMain::SetLinkStatus(const QString& text)
 // A new connection or a drop: the states shown are from before it.
 void frmMain::NoteLinkState()
 {
-    lampsTrue_ = false;
+    SetLampsTrue(false);
     silenceAsked_ = V.Connected && V.PendingReq4 != 0;
-    panels_->SetLampsStale(true);
 }
 
 // The first pass after the silence states of this connection were asked
@@ -351,10 +350,16 @@ void frmMain::NoteStatusPass(bool ran)
         silenceAsked_ = true;
         return;
     }
-    if (silenceAsked_) {
-        lampsTrue_ = true;
-        panels_->SetLampsStale(false);
-    }
+    if (silenceAsked_)
+        SetLampsTrue(true);
+}
+
+// Every lamp that shows a silence state follows this; the others are
+// painted grey over the colours they keep.
+void frmMain::SetLampsTrue(bool lampsTrue)
+{
+    lampsTrue_ = lampsTrue;
+    panels_->SetLampsStale(!lampsTrue);
 }
 
 void frmMain::cmdCancel_Click()

@@ -80,6 +80,7 @@ private:
     void PaintLamps(const QVector<qint16>& outputs);
     void NoteLinkState();
     void NoteStatusPass(bool ran);
+    void SetLampsTrue(bool lampsTrue);
 
     std::unique_ptr<OutputPanelSet> panels_;
     QVector<QLabel*> lblStatus;   // row captions of the small panels
