@@ -22,6 +22,7 @@ OutputPanelSet::Small OutputPanelSet::MakeSmall(int k)
     p.lblChanNumber = MakeLabel(p.frDisplay, Named("lblChanNumber", k), TwoDigits(k + 1), SansSerif());
     PlaceTw(p.lblChanNumber, k > 100 ? 20 : 80, 120, 360, 255);
     p.shStatus = MakeLamp(p.frDisplay, Named("shStatus", k));
+    p.shStatus->SetStale(stale_);
     PlaceTw(p.shStatus, 75, 405, 195, 135);
     Watch(p.frDisplay, PanelPart::Small, k);
     Watch(p.lblChanNumber, PanelPart::SmallNumber, k);
@@ -42,6 +43,7 @@ OutputPanelSet::Large OutputPanelSet::MakeLarge(int k)
         = MakeLabel(p.frAltDisplay, Named("lblAltChanNumber", k), QStringLiteral("0257"), Narrow());
     PlaceTw(p.lblAltChanNumber, 120, 840, 1305, 255);
     p.shAltStatus = MakeLamp(p.frAltDisplay, Named("shAltStatus", k));
+    p.shAltStatus->SetStale(stale_);
     PlaceTw(p.shAltStatus, 480, 240, 315, 255);
     p.lblAltChanLabel->setToolTip(QStringLiteral("LT01A   [0071]"));
     p.lblAltChanNumber->setToolTip(QStringLiteral("LT01A   [0071]"));
@@ -114,6 +116,15 @@ void OutputPanelSet::SetLamps(int i, quint32 bgr)
         small_[i].shStatus->SetFillColor(bgr);
     if (i >= 0 && i < large_.size())
         large_[i].shAltStatus->SetFillColor(bgr);
+}
+
+void OutputPanelSet::SetLampsStale(bool stale)
+{
+    stale_ = stale;
+    for (const Small& p : small_)
+        p.shStatus->SetStale(stale);
+    for (const Large& p : large_)
+        p.shAltStatus->SetStale(stale);
 }
 
 void OutputPanelSet::SetTexts(int i, const QString& tip, const QString& line1, const QString& line2)

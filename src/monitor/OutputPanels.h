@@ -40,6 +40,8 @@ public:
     // Every panel of both views hidden.
     void HideAll();
     void SetLamps(int i, quint32 bgr);
+    // Every lamp, and each one made later, painted grey (stale) or in its colour.
+    void SetLampsStale(bool stale);
     void SetTexts(int i, const QString& tip, const QString& line1, const QString& line2);
     PanelHit HitOf(const QObject* widget) const;
 
@@ -66,4 +68,5 @@ private:
     QVector<Small> small_;
     QVector<Large> large_;
     QHash<const QObject*, PanelHit> hits_;
+    bool stale_ = false;
 };

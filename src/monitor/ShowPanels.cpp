@@ -38,6 +38,7 @@ ShowPanelSet::Panel ShowPanelSet::Make(int k)
     PlaceTw(p.lblShowName, k > 8 ? 80 : 50, 240, 1560, 255);
     p.shShowtStatus = MakeLamp(p.frShowDisplay, Named("shShowtStatus", k));
     PlaceTw(p.shShowtStatus, 600, 600, 555, 375);
+    p.shShowtStatus->SetStale(stale_);
     p.lblShowOutput = MakeLabel(p.frShowDisplay, Named("lblShowOutput", k), QString(), Narrow());
     PlaceTw(p.lblShowOutput, 120, 1080, 1305, 255);
     p.lblShowSource = MakeLabel(p.frShowDisplay, Named("lblShowSource", k), QString(), Narrow());
@@ -119,4 +120,11 @@ void ShowPanelSet::SetLamp(int p, quint32 bgr)
 int ShowPanelSet::HitOf(const QObject* widget) const
 {
     return hits_.value(widget, -1);
+}
+
+void ShowPanelSet::SetLampsStale(bool stale)
+{
+    stale_ = stale;
+    for (const Panel& p : panels_)
+        p.shShowtStatus->SetStale(stale);
 }

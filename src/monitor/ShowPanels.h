@@ -34,6 +34,8 @@ public:
     void SetTexts(int p, const ShowPanelText& t);
     // The one place a show lamp is painted.
     void SetLamp(int p, quint32 bgr);
+    // Every lamp, made now or later, grey over the colour it keeps.
+    void SetLampsStale(bool stale);
     // The panel a widget belongs to, -1 for none.
     int HitOf(const QObject* widget) const;
 
@@ -55,4 +57,5 @@ private:
     QHash<const QObject*, int> hits_;
     int left_ = 0;   // element 0, twips
     int top_ = 240;
+    bool stale_ = false;
 };

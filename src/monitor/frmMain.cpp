@@ -116,12 +116,13 @@ void frmMain::BuildForm()
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
     lstDisplay = new ActivityView(&ActivityRows(), surface);
     lstDisplay->setObjectName(QStringLiteral("lstDisplay"));
-    stbStatusPanel1 = new QLabel(statusBar());
+    stbStatusPanel1 = new QLabel(QStringLiteral("Kordane Not Connected"), statusBar());
     stbStatusPanel1->setObjectName(QStringLiteral("stbStatusPanel1"));
     statusBar()->setObjectName(QStringLiteral("stbStatus"));
     statusBar()->addWidget(stbStatusPanel1, 1);
     panels_ = std::make_unique<OutputPanelSet>(surface, this);
     showPanels_ = std::make_unique<ShowPanelSet>(surface, this);
+    SetLampsTrue(false);
     PlaceTw(lblAlarm, 14180, 360, 855, 255);
     PlaceTw(shAlarm, 14220, 720, 315, 255);
     PlaceTw(cmdCancel, 14040, 1200, 735, 375);
@@ -212,6 +213,7 @@ void frmMain::Form_Load()
     V.MaxDisplay = 100;
     V.LargeView = FlagFalse;
     V.Shows = QVector<ShowRecord>(1);
+    ResetAlarmRelayRule();
     // Row captions of the third and fourth row of small panels.
     for (int r = 2; r < 4; ++r) {
         QLabel* l = RowCaption(Surface(), r);
@@ -373,7 +375,9 @@ void frmMain::PaintLamps(const QVector<qint16>& outputs)
 
 void frmMain::UpdateStatus()
 {
-    PaintLamps(DecideOutputStatus().Changed);
+    const StatusPass pass = DecideOutputStatus();
+    PaintLamps(pass.Changed);
+    NoteStatusPass(pass.Ran);
 }
 
 void frmMain::LoadShowStatus(qint16 iNewCount)
@@ -440,14 +444,48 @@ void frmMain::RefreshShowSilenceStatus()
         showStatus_->UpdateSilenceDetectStatus();
 }
 
+// Each relay report sets the alarm lamp.
 void frmMain::SetAlarmLamp(quint32 bgr)
 {
     shAlarm->SetFillColor(bgr);
+    AlarmRelayReportArrived();
 }
 
+// The link state text is set at each change of the link.
 void frmMain::SetLinkStatus(const QString& text)
 {
     stbStatusPanel1->setText(text);
+    NoteLinkState();
+}
+
+// A new connection or a drop: the states shown are from before it.
+void frmMain::NoteLinkState()
+{
+    SetLampsTrue(false);
+    silenceAsked_ = V.Connected && V.PendingReq4 != 0;
+}
+
+// The first pass after the silence states of this connection were asked
+// for and answered shows the lamps in their colours again.
+void frmMain::NoteStatusPass(bool ran)
+{
+    if (lampsTrue_ || !V.Connected)
+        return;
+    if (!ran) {
+        silenceAsked_ = true;
+        return;
+    }
+    if (silenceAsked_)
+        SetLampsTrue(true);
+}
+
+// Every lamp that shows a silence state follows this; the others are
+// painted grey over the colours they keep.
+void frmMain::SetLampsTrue(bool lampsTrue)
+{
+    lampsTrue_ = lampsTrue;
+    panels_->SetLampsStale(!lampsTrue);
+    showPanels_->SetLampsStale(!lampsTrue);
 }
 
 void frmMain::cmdCancel_Click()

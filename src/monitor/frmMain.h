@@ -103,6 +103,9 @@ private:
     // Each show panel in use painted as its show's lamp must look now.
     void PaintShowLamps();
     bool ShowPanelClicked(QObject* watched, QEvent* event);
+    void NoteLinkState();
+    void NoteStatusPass(bool ran);
+    void SetLampsTrue(bool lampsTrue);
 
     std::unique_ptr<OutputPanelSet> panels_;
     std::unique_ptr<ShowPanelSet> showPanels_;
@@ -129,4 +132,9 @@ private:
     QTimer* tmrDecode = nullptr;
     TcpSocketWrench sckSwitcher;
     bool unloaded_ = false;
+    // The lamps show the switcher's present truth: false from start-up and
+    // from each drop of the link until the silence states asked for on the
+    // new connection have been answered.
+    bool lampsTrue_ = false;
+    bool silenceAsked_ = false;
 };
