@@ -2,7 +2,10 @@
 
 #include "dialogs/Twips.h"
 #include "monitor/Lamp.h"
+#include "monitor/OutputLabels.h"
 #include "monitor/PanelParts.h"
+#include "records/Logs.h"
+#include "records/Variables.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -145,4 +148,35 @@ void OutputPanelSet::SetTexts(int i, const QString& tip, const QString& line1, c
 PanelHit OutputPanelSet::HitOf(const QObject* widget) const
 {
     return hits_.value(widget, PanelHit {});
+}
+
+void OutputPanelSet::WriteTexts()
+{
+    const auto bad = [](const QString& detail) {
+        ReportError(QStringLiteral("Error Updating Outputs"), QStringLiteral("Display Error"),
+            MakeError(ErrBadIndex, detail));
+    };
+    PanelTexts t; // an unknown option shows the texts of the panel before
+    const int n = qMin<int>(V.OutputCount, int(V.Outputs.size()));
+    for (int i = 0; i < n; ++i) {
+        const OutputRecord& o = V.Outputs[i];
+        t = OutputPanelTexts(o, t);
+        if (t.Bad)
+            bad(QStringLiteral("output %1 has destination %2").arg(i + 1).arg(o.Dest));
+        const bool custom = o.DisplayOptions == DisplayCustomLabel;
+        const QString second = t.Number.isEmpty() ? QString() : QStringLiteral("Ch. ") + t.Number;
+        SetTexts(i, PanelToolTip(t), custom ? QString() : t.Name, custom ? t.Name : second);
+    }
+    if (n < V.OutputCount)
+        bad(QStringLiteral("%1 outputs listed, %2 configured").arg(V.OutputCount).arg(n));
+    const int panels = qMin(SmallCount(), LargeCount());
+    if (n > panels)
+        bad(QStringLiteral("no panel for output %1").arg(panels + 1));
+}
+
+void OutputPanelSet::PaintLamps(const QVector<qint16>& outputs)
+{
+    for (const qint16 i : outputs)
+        if (InRange(V.Outputs, i))
+            SetLamps(i, V.Outputs[i].RuleColour);
 }

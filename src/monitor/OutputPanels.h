@@ -43,6 +43,11 @@ public:
     // Every lamp, and each one made later, painted grey (stale) or in its colour.
     void SetLampsStale(bool stale);
     void SetTexts(int i, const QString& tip, const QString& line1, const QString& line2);
+    // Every panel's texts from its output record, as its display option
+    // chooses them; values outside the switcher image are logged.
+    void WriteTexts();
+    // The lamps of these outputs in their rule colours.
+    void PaintLamps(const QVector<qint16>& outputs);
     PanelHit HitOf(const QObject* widget) const;
 
 private:

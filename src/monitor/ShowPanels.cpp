@@ -3,6 +3,7 @@
 #include "dialogs/Twips.h"
 #include "monitor/Lamp.h"
 #include "monitor/PanelParts.h"
+#include "records/Variables.h"
 #include "watch/ShowLamps.h"
 #include "watch/ShowPanelTexts.h"
 
@@ -109,6 +110,16 @@ void ShowPanelSet::SetTexts(int p, const ShowPanelText& t)
     panel.lblShowOutput->setToolTip(t.OutputTip);
     panel.lblShowSource->setText(t.Source);
     panel.lblShowSource->setToolTip(QString());
+}
+
+void ShowPanelSet::WriteShows(int n, bool visible)
+{
+    for (int p = 0; p < n; ++p) {
+        const qint16 show = InRange(V.ActiveShows, p) ? V.ActiveShows[p] : qint16(-1);
+        SetTexts(p, ShowPanelTexts(show));
+        SetLamp(p, ShowLampColour(show));
+    }
+    SetVisible(n, visible);
 }
 
 void ShowPanelSet::SetLamp(int p, quint32 bgr)
