@@ -1,5 +1,7 @@
 #include "monitor/frmMain.h"
 
+#include "dialogs/frmShowSilenceStatus.h"
+#include "dialogs/Modal.h"
 #include "dialogs/Twips.h"
 #include "dialogs/WindowList.h"
 #include "link/Connection.h"
@@ -8,8 +10,10 @@
 #include "monitor/ActivityView.h"
 #include "monitor/DialogOpeners.h"
 #include "monitor/Lamp.h"
+#include "monitor/LampTruth.h"
 #include "monitor/OutputLabels.h"
 #include "monitor/OutputPanels.h"
+#include "monitor/ShowPanels.h"
 #include "records/AppFolder.h"
 #include "records/Clock.h"
 #include "records/ConfigFile.h"
@@ -22,6 +26,8 @@
 #include "watch/PanelActions.h"
 #include "watch/PollTick.h"
 #include "watch/Schedule.h"
+#include "watch/ShowLamps.h"
+#include "watch/ShowPanelTexts.h"
 
 #include <QCloseEvent>
 #include <QCursor>
@@ -111,11 +117,16 @@ void frmMain::BuildForm()
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
     lstDisplay = new ActivityView(&ActivityRows(), surface);
     lstDisplay->setObjectName(QStringLiteral("lstDisplay"));
-    stbStatusPanel1 = new QLabel(statusBar());
+    stbStatusPanel1 = new QLabel(QStringLiteral("Kordane Not Connected"), statusBar());
     stbStatusPanel1->setObjectName(QStringLiteral("stbStatusPanel1"));
     statusBar()->setObjectName(QStringLiteral("stbStatus"));
     statusBar()->addWidget(stbStatusPanel1, 1);
     panels_ = std::make_unique<OutputPanelSet>(surface, this);
+    showPanels_ = std::make_unique<ShowPanelSet>(surface, this);
+    lampTruth_ = std::make_unique<LampTruth>([this](bool stale) {
+        panels_->SetLampsStale(stale);
+        showPanels_->SetLampsStale(stale);
+    });
     PlaceTw(lblAlarm, 14180, 360, 855, 255);
     PlaceTw(shAlarm, 14220, 720, 315, 255);
     PlaceTw(cmdCancel, 14040, 1200, 735, 375);
@@ -206,6 +217,7 @@ void frmMain::Form_Load()
     V.MaxDisplay = 100;
     V.LargeView = FlagFalse;
     V.Shows = QVector<ShowRecord>(1);
+    ResetAlarmRelayRule();
     // Row captions of the third and fourth row of small panels.
     for (int r = 2; r < 4; ++r) {
         QLabel* l = RowCaption(Surface(), r);
@@ -214,8 +226,10 @@ void frmMain::Form_Load()
         l->hide();
         lblStatus.append(l);
     }
+    showPanels_->MoveTemplate(1080);
     // The configuration builds the output panels unless it met a read error.
     ReadConfigFile();
+    V.RunningMode = V.ProgramMode;
     // The link is only started here; the connected event completes it and
     // the poll timer retries a failed attempt.
     ConnectToSwitcher();
@@ -225,9 +239,16 @@ void frmMain::Form_Load()
     GetNextEvent(UndefinedChannel);
     // Start-up view: the stored view is the one opened; Show Monitor mode
     // keeps the Normal layout and leaves DefaultView as stored.
-    if (V.ProgramMode != ProgramModeShow && V.DefaultView == DefaultViewLarge)
+    if (!ShowMonitorMode() && V.DefaultView == DefaultViewLarge)
         mnuToggle_Click();
+    if (ShowMonitorMode())
+        DisplayShows();
     tmrPoll->start();
+}
+
+bool frmMain::ShowMonitorMode() const
+{
+    return V.RunningMode == ProgramModeShow;
 }
 
 void frmMain::Form_Unload()
@@ -298,31 +319,10 @@ void frmMain::mnuToggle_Click()
     }
     panels_->ShowView(n, large);
     SetFormSize();
+    if (ShowMonitorMode())
+        DisplayShows();
 }
 
-void frmMain::WriteOutputTexts()
-{
-    const auto bad = [](const QString& detail) {
-        ReportError(QStringLiteral("Error Updating Outputs"), QStringLiteral("Display Error"),
-            MakeError(ErrBadIndex, detail));
-    };
-    PanelTexts t; // an unknown option shows the texts of the panel before
-    const int n = qMin<int>(V.OutputCount, int(V.Outputs.size()));
-    for (int i = 0; i < n; ++i) {
-        const OutputRecord& o = V.Outputs[i];
-        t = OutputPanelTexts(o, t);
-        if (t.Bad)
-            bad(QStringLiteral("output %1 has destination %2").arg(i + 1).arg(o.Dest));
-        const bool custom = o.DisplayOptions == DisplayCustomLabel;
-        const QString second = t.Number.isEmpty() ? QString() : QStringLiteral("Ch. ") + t.Number;
-        panels_->SetTexts(i, PanelToolTip(t), custom ? QString() : t.Name, custom ? t.Name : second);
-    }
-    if (n < V.OutputCount)
-        bad(QStringLiteral("%1 outputs listed, %2 configured").arg(V.OutputCount).arg(n));
-    const int panels = qMin(panels_->SmallCount(), panels_->LargeCount());
-    if (n > panels)
-        bad(QStringLiteral("no panel for output %1").arg(panels + 1));
-}
 
 void frmMain::ShowRowCaptions()
 {
@@ -341,30 +341,81 @@ void frmMain::UpdateOutputs()
         LoadQuellmark(V.OutputCount);
     else if (V.DisplaysLoaded > V.OutputCount)
         UnloadOutputs();
-    WriteOutputTexts();
+    panels_->WriteTexts();
     ShowRowCaptions();
+    if (ShowMonitorMode())
+        DisplayShows(); // new output panels and row captions must not cover the show panels
     UpdateStatus();
-}
-
-void frmMain::PaintLamps(const QVector<qint16>& outputs)
-{
-    for (const qint16 i : outputs)
-        panels_->SetLamps(i, V.Outputs[i].RuleColour);
 }
 
 void frmMain::UpdateStatus()
 {
-    PaintLamps(DecideOutputStatus().Changed);
+    const StatusPass pass = DecideOutputStatus();
+    panels_->PaintLamps(pass.Changed);
+    lampTruth_->NoteStatusPass(pass.Ran);
 }
 
+void frmMain::LoadShowStatus(qint16 iNewCount)
+{
+    if (iNewCount > MaxShowPanels)
+        ReportError(QStringLiteral("Error Loading Show Status"), QStringLiteral("Display Error"),
+            MakeError(ErrOutOfRange, QStringLiteral("%1 shows on air, %2 panels").arg(iNewCount).arg(MaxShowPanels)));
+    showPanels_->Load(V.ShowDisplaysLoaded, iNewCount, ShowMonitorMode());
+    V.ShowDisplaysLoaded = qMin(iNewCount, MaxShowPanels);
+    SetFormSize();
+}
+
+void frmMain::UnloadShowDisplays()
+{
+    showPanels_->Unload(V.ActiveShowCount);
+    V.ShowDisplaysLoaded = qMax(V.ActiveShowCount, qint16(0));
+}
+
+void frmMain::UpdateShows()
+{
+    if (V.ShowDisplaysLoaded < V.ActiveShowCount)
+        LoadShowStatus(V.ActiveShowCount);
+    else if (V.ShowDisplaysLoaded > V.ActiveShowCount)
+        UnloadShowDisplays();
+    // Shown in Show Monitor mode only: in the other mode they would cover the output panels.
+    showPanels_->WriteShows(V.ShowDisplaysLoaded, ShowMonitorMode());
+}
+
+void frmMain::DisplayShows()
+{
+    lstDisplay->hide();
+    for (QLabel* l : lblStatus)
+        l->hide();
+    panels_->HideAll();
+    if (V.ActiveShowCount != 0)
+        showPanels_->SetVisible(V.ShowDisplaysLoaded, true);
+    else
+        showPanels_->SetVisible(1, false);
+}
+
+void frmMain::SetShowLamp(qint16 panel, quint32 bgr)
+{
+    showPanels_->SetLamp(panel, bgr);
+}
+
+void frmMain::RefreshShowSilenceStatus()
+{
+    if (showStatus_)
+        showStatus_->UpdateSilenceDetectStatus();
+}
+
+// Each relay report sets the alarm lamp.
 void frmMain::SetAlarmLamp(quint32 bgr)
 {
     shAlarm->SetFillColor(bgr);
+    AlarmRelayReportArrived();
 }
 
+// The link state text is set at each change of the link.
 void frmMain::SetLinkStatus(const QString& text)
 {
     stbStatusPanel1->setText(text);
+    lampTruth_->NoteLinkState();
 }
 
 void frmMain::cmdCancel_Click()
@@ -376,6 +427,8 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::MouseButtonRelease)
         return QMainWindow::eventFilter(watched, event);
+    if (ShowPanelClicked(watched, event))
+        return true;
     const PanelHit hit = panels_->HitOf(watched);
     if (hit.Index < 0)
         return QMainWindow::eventFilter(watched, event);
@@ -449,6 +502,29 @@ void frmMain::lblAltChanLabel_MouseUp(qint16 Index, qint16 Button, qint16, float
 void frmMain::lblAltChanNumber_MouseUp(qint16 Index, qint16 Button, qint16, float, float)
 {
     LabelMouseUp(Index, Button);
+}
+
+bool frmMain::ShowPanelClicked(QObject* watched, QEvent* event)
+{
+    const int p = showPanels_->HitOf(watched);
+    if (p < 0)
+        return false;
+    const auto* me = static_cast<QMouseEvent*>(event);
+    frShowDisplay_MouseUp(qint16(p), ButtonNumber(me->button()), ShiftState(me->modifiers()),
+        float(me->position().x()), float(me->position().y()));
+    return true;
+}
+
+// Left click: the show silence status window for the panel's show.
+void frmMain::frShowDisplay_MouseUp(qint16 Index, qint16 Button, qint16, float, float)
+{
+    if (Button != 1 || Index < 0 || Index >= qMin<int>(V.ActiveShowCount, int(V.ActiveShows.size())))
+        return;
+    V.CurrentShow = V.ActiveShows[Index];
+    showStatus_ = new frmShowSilenceStatus;
+    showStatus_->Form_Load();
+    Modal::Exec(*showStatus_);
+    delete showStatus_.data(); // unless shut-down has taken it already
 }
 
 void frmMain::mnuEnable_Click()

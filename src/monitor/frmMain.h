@@ -6,13 +6,17 @@
 #include "records/MainWindowPort.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QVector>
 #include <functional>
 #include <memory>
 
 class ActivityView;
 class Lamp;
+class LampTruth;
 class OutputPanelSet;
+class ShowPanelSet;
+class frmShowSilenceStatus;
 class QAction;
 class QLabel;
 class QMenu;
@@ -36,11 +40,19 @@ public:
     void SetFormSize();
     void mnuToggle_Click();
 
+    // Show panels.
+    void LoadShowStatus(qint16 iNewCount);
+    void UnloadShowDisplays();
+    void DisplayShows();
+
     // MainWindowPort.
     void UpdateOutputs() override;
     void UpdateStatus() override;
     void SetLinkStatus(const QString& text) override;
     void SetAlarmLamp(quint32 bgr) override;
+    void UpdateShows() override;
+    void SetShowLamp(qint16 panel, quint32 bgr) override;
+    void RefreshShowSilenceStatus() override;
 
     // The operator on the panels and the alarm.
     void cmdCancel_Click();
@@ -50,6 +62,7 @@ public:
     void lblAltNum_MouseUp(qint16 Index, qint16 Button, qint16 Shift, float X, float Y);
     void lblAltChanLabel_MouseUp(qint16 Index, qint16 Button, qint16 Shift, float X, float Y);
     void lblAltChanNumber_MouseUp(qint16 Index, qint16 Button, qint16 Shift, float X, float Y);
+    void frShowDisplay_MouseUp(qint16 Index, qint16 Button, qint16 Shift, float X, float Y);
     void mnuEnable_Click();
 
     // Menu entries that open dialogs.
@@ -80,14 +93,17 @@ private:
     void BuildPanelMenu();
     void WireLink();
     QWidget* Surface() const;
-    void WriteOutputTexts();
     void ShowRowCaptions();
     void PanelMouseUp(qint16 Index, qint16 Button);
     void LabelMouseUp(qint16 Index, qint16 Button);
     void ShowConfigureMenu(qint16 Index);
-    void PaintLamps(const QVector<qint16>& outputs);
+    bool ShowMonitorMode() const;
+    bool ShowPanelClicked(QObject* watched, QEvent* event);
 
     std::unique_ptr<OutputPanelSet> panels_;
+    std::unique_ptr<ShowPanelSet> showPanels_;
+    std::unique_ptr<LampTruth> lampTruth_;
+    QPointer<frmShowSilenceStatus> showStatus_;   // while it is open
     QVector<QLabel*> lblStatus;   // row captions of the small panels
     QLabel* lblAlarm = nullptr;
     Lamp* shAlarm = nullptr;
@@ -110,4 +126,7 @@ private:
     QTimer* tmrDecode = nullptr;
     TcpSocketWrench sckSwitcher;
     bool unloaded_ = false;
+    // The lamps show the switcher's present truth: false from start-up and
+    // from each drop of the link until the silence states asked for on the
+    // new connection have been answered.
 };

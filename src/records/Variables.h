@@ -122,6 +122,16 @@ struct AdvancedRequest {
     qint16 RangeLast = UndefinedChannel;
 };
 
+// What the loss-alarm relay rule last asked of the switcher.
+inline constexpr quint8 AlarmRelayNothing = 0;
+inline constexpr quint8 AlarmRelayLatched = 1;
+inline constexpr quint8 AlarmRelayReleased = 2;
+struct AlarmRelayRule {
+    quint8 want = AlarmRelayNothing;
+    bool sent = false;      // its command is out and not yet due again
+    bool announced = false; // its line is written for the present difference
+};
+
 struct Variables {
     // Files and settings.
     QString AppPath;
@@ -132,6 +142,8 @@ struct Variables {
     qint16 AlarmRelay = UndefinedChannel;
     quint8 DefaultView = DefaultViewNormal;
     qint16 ProgramMode = ProgramModeOutput;
+    // The mode the window was started in; a mode stored by Setup waits for the next start.
+    qint16 RunningMode = ProgramModeOutput;
 
     // Monitored outputs and their panels.
     qint16 OutputCount = 0;
@@ -180,6 +192,7 @@ struct Variables {
     qint16 MaxRequiredMonitors = 0;
     qint16 ShowAlarmCount = 0;
     qint16 ShowSilenceStatusOpen = FlagFalse;
+    AlarmRelayRule AlarmRule;
 
     // Silence-monitor pool.
     qint16 SilenceOutCount = 0;

@@ -2,6 +2,7 @@
 #include "monitor/ActivityView.h"
 #include "monitor/frmMain.h"
 #include "records/Variables.h"
+#include "support/FakeSwitcher.h"
 #include "support/TestEnv.h"
 #include "support/WindowProbe.h"
 
@@ -57,12 +58,13 @@ TEST_F(Startup, StartValues)
 
 TEST_F(Startup, StartupViewTable)
 {
-    struct Case { quint8 defaultView; qint16 mode; bool large; };
+    // Show Monitor mode keeps the Normal layout and gives the window to the show panels.
+    struct Case { quint8 defaultView; qint16 mode; bool large; bool list; };
     const Case cases[] = {
-        {DefaultViewNormal, ProgramModeOutput, false},
-        {DefaultViewLarge, ProgramModeOutput, true},
-        {DefaultViewNormal, ProgramModeShow, false},
-        {DefaultViewLarge, ProgramModeShow, false},
+        {DefaultViewNormal, ProgramModeOutput, false, true},
+        {DefaultViewLarge, ProgramModeOutput, true, false},
+        {DefaultViewNormal, ProgramModeShow, false, false},
+        {DefaultViewLarge, ProgramModeShow, false, false},
     };
     for (const Case& c : cases) {
         ResetVariables();
@@ -72,7 +74,7 @@ TEST_F(Startup, StartupViewTable)
         w.show();
         w.Form_Load();
         EXPECT_EQ(V.LargeView != 0, c.large) << int(c.defaultView) << " " << c.mode;
-        EXPECT_EQ(Control<ActivityView>(&w, "lstDisplay")->isVisible(), !c.large);
+        EXPECT_EQ(Control<ActivityView>(&w, "lstDisplay")->isVisible(), c.list);
         EXPECT_EQ(V.DefaultView, c.defaultView);  // the stored view is never rewritten in memory
         EXPECT_EQ(V.WideLayout, c.large ? 1 : 0);
     }
@@ -101,6 +103,20 @@ TEST_F(Startup, ShutdownClosesEveryOtherWindowLastFirst)
     EXPECT_FALSE(w->isVisible());
     delete w;
     EXPECT_EQ(WindowList::All().size(), 0);
+}
+
+TEST_F(Startup, LinkStateShownFromStartUpUntilTheFirstConnection)
+{
+    WriteConfig(1);  // nobody answers there
+    frmMain w;
+    const QLabel* status = Control<QLabel>(&w, "stbStatusPanel1");
+    EXPECT_EQ(status->text(), QStringLiteral("Kordane Not Connected"));
+    w.Form_Load();
+    Spin(50);  // the attempt fails
+    EXPECT_EQ(V.Connected, FlagFalse);
+    EXPECT_EQ(status->text(), QStringLiteral("Kordane Not Connected"));
+    w.sckSwitcher_Connect();
+    EXPECT_EQ(status->text(), QStringLiteral("Kordane Connected"));
 }
 
 TEST_F(Startup, MenuCaptions)
