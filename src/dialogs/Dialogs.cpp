@@ -4,6 +4,7 @@
 #include "dialogs/SilenceDetectPreparation.h"
 #include "dialogs/WindowList.h"
 #include "dialogs/frmAbout.h"
+#include "dialogs/frmSetup.h"
 #include "dialogs/frmSilenceDetect.h"
 
 #include <QDialog>
@@ -17,11 +18,12 @@ namespace {
 QDialog* MakeDialog(Dialogs::Kind kind, QWidget* owner)
 {
     switch (kind) {
-    case Dialogs::Kind::Setup: return nullptr;
+    case Dialogs::Kind::Setup: return new frmSetup(owner);
     case Dialogs::Kind::Shows: return nullptr;
     case Dialogs::Kind::Schedule: return nullptr;
     case Dialogs::Kind::SilenceDetect: return new frmSilenceDetect(owner);
     case Dialogs::Kind::About: return new frmAbout(owner);
+    case Dialogs::Kind::ChannelSelect: return nullptr;
     }
     return nullptr;
 }

@@ -21,6 +21,7 @@ inline QString KindName(Dialogs::Kind kind)
     case Dialogs::Kind::Schedule: return QStringLiteral("Schedule");
     case Dialogs::Kind::SilenceDetect: return QStringLiteral("SilenceDetect");
     case Dialogs::Kind::About: return QStringLiteral("About");
+    case Dialogs::Kind::ChannelSelect: return QStringLiteral("ChannelSelect");
     }
     return QString();
 }
