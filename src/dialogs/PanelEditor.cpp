@@ -47,10 +47,12 @@ PanelEditor::PanelEditor(QWidget* parent)
 bool PanelEditor::Load()
 {
     bool namesShort = false;
+    Navigating = true; // filling the list selects entries too
     ui.cmbOutputSelect->clear();
     ui.cmbOutputSelect->addItems(ChannelTexts(V.OutputAlphas, V.SwitcherOutputCount, &namesShort));
     CurrentPanel_ = 0;
     DisplayPanel();
+    Navigating = false;
     return !namesShort;
 }
 

@@ -217,10 +217,12 @@ void BuildSetupForm(QDialog* dialog, SetupControls& c, QGroupBox* panelEditor)
     shows->addWidget(c.cmdConfigShow, 0, Qt::AlignHCenter);
     shows->addWidget(c.cmdShowMonOutConfig, 0, Qt::AlignHCenter);
     shows->addStretch();
-    // The frame keeps its place when hidden, so the dialog keeps its size in both modes.
-    QSizePolicy keepSpace = panelEditor->sizePolicy();
-    keepSpace.setRetainSizeWhenHidden(true);
-    panelEditor->setSizePolicy(keepSpace);
+    // Hidden, the frame and the buttons keep their place, so the dialog keeps its size in both modes.
+    for (QWidget* w : QList<QWidget*> { panelEditor, c.cmdConfigShow, c.cmdShowMonOutConfig }) {
+        QSizePolicy keepSpace = w->sizePolicy();
+        keepSpace.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(keepSpace);
+    }
 
     c.cmdOk = Button(dialog, "cmdOk", "&Ok");
     c.cmdCancel = Button(dialog, "cmdCancel", "&Cancel");
