@@ -7,7 +7,6 @@
 #include "dialogs/SetupForm.h"
 
 #include <QGroupBox>
-#include <QString>
 
 class QLineEdit;
 
