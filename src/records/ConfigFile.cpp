@@ -13,21 +13,13 @@
 
 namespace {
 
-const QString ConfigName = QStringLiteral("zalconfig.ini");
-const QString ReadLocation = QStringLiteral("Error Reading ini file");
-const QString WriteLocation = QStringLiteral("Error Writing ini file");
-const QString Caption = QStringLiteral("File Error");
+const RecordsFile Config{QStringLiteral("zalconfig.ini"), QStringLiteral("Error Reading ini file"),
+                         QStringLiteral("Error Writing ini file")};
 const QString DefaultServerIP = QStringLiteral("127.0.0.1");
-
-QString configPath()
-{
-    return AppFile(ConfigName);
-}
 
 void reportRead(const AppError& err)
 {
-    ReportError(ReadLocation, Caption, err);
-    MarkUnreadable(configPath());
+    ReportUnreadable(Config, err);
 }
 
 bool has(const QString& line, const char* key)
@@ -210,14 +202,18 @@ void padOutputs()
         V.Outputs.resize(V.OutputCount, o);
 }
 
-// False, after its report, for a file that could not be read whole.
-bool readConfig()
+// The settings that a file may leave unset keep the program's defaults.
+void useUnsetDefaults()
 {
-    QByteArray bytes;
-    if (!ReadWhole(configPath(), bytes)) {
-        reportRead(MakeError(ErrFileOpen, ConfigName));
-        return false;
-    }
+    V.ServerIP = DefaultServerIP;
+    V.ServerPort = 1250;
+    V.MaxLogFileSize = 5000;
+}
+
+// False, after its report, when the lines stop within a section or never
+// set the Output Count.
+bool readText(const QByteArray& bytes)
+{
     if (!readLines(splitLines(FromCp1252(bytes))))
         return false;
     if (V.Outputs.size() < V.OutputCount) {
@@ -227,8 +223,20 @@ bool readConfig()
     return true;
 }
 
-bool finishConfig()
+// After a read error every panel's record can still be planned and shown.
+void giveEveryRecordAnEntry()
 {
+    for (qint16 k = 0; k < V.OutputCount; ++k)
+        if (V.Outputs[k].Events.isEmpty())
+            V.Outputs[k].Events.resize(1);
+}
+
+// The common end, also after a read error: read is what the reader returns.
+bool finishConfig(bool read)
+{
+    padOutputs();
+    if (!read)
+        giveEveryRecordAnEntry();
     if (V.MaxLogFileSize == 0)
         V.MaxLogFileSize = 5000;
     if (V.MaxDisplay == 0)
@@ -236,7 +244,7 @@ bool finishConfig()
     for (qint16 k = 0; k < V.OutputCount; ++k)
         V.Outputs[k].Active = V.Outputs[k].Dest != UndefinedChannel ? FlagTrue : FlagFalse;
     MainWindow().UpdateOutputs();
-    return true;
+    return read;
 }
 
 bool hasLineBreak(const QString& text)
@@ -292,26 +300,33 @@ AppError configBytes(QByteArray& bytes)
 
 bool ReadConfigFile()
 {
-    if (!QFile::exists(configPath())) {
+    const QString path = RecordsPath(Config);
+    if (!QFile::exists(path)) {
         useMissingFileDefaults();
-        return finishConfig();
+        return finishConfig(true);
     }
-    const bool read = readConfig();
-    padOutputs();
-    return read && finishConfig();
+    QByteArray bytes;
+    if (ReadWhole(path, bytes))
+        return ReadConfigBytes(bytes);
+    useUnsetDefaults();
+    reportRead(MakeError(ErrFileOpen, Config.Name));
+    return finishConfig(false);
+}
+
+bool ReadConfigBytes(const QByteArray& bytes)
+{
+    useUnsetDefaults();
+    return finishConfig(readText(bytes));
+}
+
+AppError ConfigFileBytes(QByteArray& bytes)
+{
+    return configBytes(bytes);
 }
 
 bool WriteConfigFile()
 {
-    QByteArray bytes;
-    AppError err = configBytes(bytes);
-    if (err.Number == ErrNone)
-        err = ReplaceFile(configPath(), bytes, ReadLocation);
-    if (err.Number != ErrNone) {
-        ReportError(WriteLocation, Caption, err);
-        return false;
-    }
-    return true;
+    return SaveRecordsFile(Config, configBytes);
 }
 
 bool ValidateIPAddress(const QString& Text)

@@ -28,12 +28,8 @@ QStringList Before(const char* line)
     return QStringList { QString::fromLatin1(line) } + OneSection;
 }
 
-class ConfigFile : public TestEnv {
+class ConfigFile : public FileTest {
 protected:
-    int ErrorLines(const char* location) const
-    {
-        return int(ReadFile(QStringLiteral("Errorlog.txt")).count(QByteArray(QByteArray("   ") + location)));
-    }
     bool PanelsBuilt() const { return recorder.calls.contains(QStringLiteral("UpdateOutputs")); }
 };
 
@@ -103,7 +99,10 @@ TEST_F(ConfigFile, PositionalKeysAndDefaults)
         { "Maximum Display=12.5", display, "12" },
         { "Maximum Display=13.5", display, "14" },
         { "Maximum Log File Size=1234567", logSize, "1234567" },
-        { "server ip port=99", port, "4321" },
+        // No line sets it: the default, whatever the value before.
+        { "server ip port=99", port, "1250" },
+        { "Maximum Display=7", ip, "127.0.0.1" },
+        { "Maximum Display=7", logSize, "5000" },
         { "Default View=Large", view, "1" },
         { "Default View=large", view, "0" },
         { "Default View=Normal", view, "0" },
@@ -117,6 +116,7 @@ TEST_F(ConfigFile, PositionalKeysAndDefaults)
         ResetVariables();
         V.AppPath = Folder();
         V.ServerPort = 4321;
+        V.MaxLogFileSize = 0;
         V.ProgramMode = 7;
         WriteFile(ConfigName, Lines(QStringList { QString::fromLatin1(c.line) } + OneSection));
         EXPECT_TRUE(ReadConfigFile()) << c.line;
@@ -200,27 +200,33 @@ TEST_F(ConfigFile, WrittenValuesReadBackUnchanged)
     EXPECT_EQ(V.Outputs[1].Dest, 8);
 }
 
-TEST_F(ConfigFile, ReadErrorsStopWithoutPanels)
+TEST_F(ConfigFile, ReadErrorsKeepWhatWasReadAndDrawIt)
 {
     // Settings read before the error keep their values; a line inside a
-    // section is not taken as a setting.
+    // section is not taken as a setting. The records are usable and drawn,
+    // and the settings no line set keep their defaults.
     struct Case {
         const char* name;
         QStringList lines;
         qint16 relay;
-        int errors;
+        qint16 dest;
+        std::vector<std::string> errors;
     };
     const Case cases[] = {
         { "ends inside a section",
-            { QStringLiteral("Maximum Display=77"), QStringLiteral("Output Count=1"),
+            { QStringLiteral("Maximum Display=77"), QStringLiteral("Output Count=2"),
                 QStringLiteral("[OUTPUT1]"), QStringLiteral("Output=3"), QStringLiteral("Display Options=1"),
                 QStringLiteral("Alarm Relay=5") },
-            42, 1 },
-        { "no Output Count line", { QStringLiteral("Maximum Display=77"), QStringLiteral("Alarm Relay=5") },
-            5, 1 },
+            42, 3,
+            { Entry("Error Reading ini file", QStringLiteral("Error #  1006 - Unexpected end of data: [OUTPUT1]")) } },
+        { "no Output Count line", { QStringLiteral("Maximum Display=77"), QStringLiteral("Alarm Relay=5") }, 5,
+            UndefinedChannel,
+            { Entry("Error Reading ini file", QStringLiteral("Error #  1007 - Invalid format: no Output Count line")) } },
         { "cut inside a section before any Output Count",
-            { QStringLiteral("Maximum Display=77"), QStringLiteral("[OUTPUT1]"), QStringLiteral("Output=3") },
-            42, 2 },
+            { QStringLiteral("Maximum Display=77"), QStringLiteral("[OUTPUT1]"), QStringLiteral("Output=3") }, 42,
+            UndefinedChannel,
+            { Entry("Error Reading ini file", QStringLiteral("Error #  1005 - Index out of range: section [OUTPUT1]")),
+                Entry("Error Reading ini file", QStringLiteral("Error #  1006 - Unexpected end of data: [OUTPUT1]")) } },
     };
     for (const Case& c : cases) {
         ResetVariables();
@@ -231,23 +237,37 @@ TEST_F(ConfigFile, ReadErrorsStopWithoutPanels)
         QFile::remove(PathOf(QStringLiteral("Errorlog.txt")));
         WriteFile(ConfigName, Lines(c.lines));
         EXPECT_FALSE(ReadConfigFile()) << c.name;
-        EXPECT_FALSE(PanelsBuilt()) << c.name;
-        EXPECT_EQ(ErrorLines("Error Reading ini file"), c.errors) << c.name;
+        EXPECT_EQ(recorder.calls, QStringList { QStringLiteral("UpdateOutputs") }) << c.name;
+        EXPECT_EQ(ErrorEntries(), c.errors) << c.name;
         EXPECT_EQ(V.MaxDisplay, 77) << c.name;
         EXPECT_EQ(V.AlarmRelay, c.relay) << c.name;
+        EXPECT_EQ(V.ServerIP, QStringLiteral("127.0.0.1")) << c.name;
+        EXPECT_EQ(V.ServerPort, 1250) << c.name;
+        EXPECT_EQ(V.MaxLogFileSize, 5000) << c.name;
         // Never fewer records than panels, even when the file named none.
         ASSERT_EQ(V.Outputs.size(), V.OutputCount) << c.name;
-        EXPECT_EQ(V.Outputs[0].Active, FlagFalse) << c.name;
+        EXPECT_EQ(V.Outputs[0].Dest, c.dest) << c.name;
+        for (const OutputRecord& o : V.Outputs) {
+            EXPECT_EQ(o.Active, o.Dest != UndefinedChannel ? FlagTrue : FlagFalse) << c.name;
+            EXPECT_GE(o.Events.size(), 1) << c.name;
+        }
     }
-    ASSERT_EQ(V.Outputs[0].Events.size(), 1);
 }
 
-TEST_F(ConfigFile, UnopenableFileIsAReadError)
+TEST_F(ConfigFile, UnopenableFileIsAReadErrorWithDefaults)
 {
     ASSERT_TRUE(QDir(Folder()).mkdir(ConfigName));
+    V.OutputCount = 1;
     EXPECT_FALSE(ReadConfigFile());
-    EXPECT_FALSE(PanelsBuilt());
-    EXPECT_EQ(ErrorLines("Error Reading ini file"), 1);
+    EXPECT_TRUE(PanelsBuilt());
+    EXPECT_EQ(ErrorEntries(),
+        std::vector<std::string> { Entry("Error Reading ini file", QStringLiteral("Error #  1001 - File could not be opened: zalconfig.ini")) });
+    EXPECT_EQ(V.ServerIP, QStringLiteral("127.0.0.1"));
+    EXPECT_EQ(V.ServerPort, 1250);
+    EXPECT_EQ(V.MaxLogFileSize, 5000);
+    ASSERT_EQ(V.Outputs.size(), 1);
+    EXPECT_EQ(V.Outputs[0].Events.size(), 1);
+    EXPECT_EQ(V.Outputs[0].Active, FlagFalse);
 }
 
 TEST_F(ConfigFile, BadValuesAreReportedAndReplaced)
@@ -316,7 +336,7 @@ TEST_F(ConfigFile, FailedSaveLeavesTheOldFile)
         WriteFile(ConfigName, "old content\r\n");
     }
     ExpectOldOrNewWhole(PathOf(ConfigName), expected, [] { WriteConfigFile(); });
-    EXPECT_EQ(ErrorLines("Error Writing ini file"), int(expected.size()) + 1);
+    EXPECT_EQ(ErrorLines("Error Writing ini file"), int(expected.size()) + 2);
 
     // A folder where the file should be.
     QFile::remove(PathOf(ConfigName));

@@ -51,18 +51,14 @@ QStringList Labels(const OutputRecord& o)
     return l;
 }
 
-class EventsFile : public TestEnv {
+class EventsFile : public FileTest {
 protected:
     void SetUp() override
     {
-        TestEnv::SetUp();
+        FileTest::SetUp();
         V.Outputs = { Configured(2), Configured(0), Configured(1) };
         V.OutputCount = 3;
         V.DisplaysLoaded = 3;
-    }
-    int ErrorLines(const char* location) const
-    {
-        return int(ReadFile(QStringLiteral("Errorlog.txt")).count(QByteArray(QByteArray("   ") + location)));
     }
 };
 
@@ -260,12 +256,14 @@ TEST_F(EventsFile, FailedSaveLeavesTheOldFile)
     QByteArray changed = Fixture("ZALEvents.dat");
     changed.replace(changed.size() - 12, 12, "Changed     ");
     ExpectOldOrNewWhole(PathOf(EventsName), changed, [] { WriteEventsFile(); });
-    EXPECT_EQ(ErrorLines("Error Saving Events"), int(changed.size()) + 1);
+    EXPECT_EQ(ErrorLines("Error Saving Events"), int(changed.size()) + 2);
+    EXPECT_EQ(ErrorEntries().back(),
+        Entry("Error Saving Events", QStringLiteral("Error #  1003 - File could not be written: ZALEvents.dat")));
 
     QFile::remove(PathOf(EventsName));
     ASSERT_TRUE(QDir(Folder()).mkdir(EventsName));
     WriteEventsFile();
-    EXPECT_EQ(ErrorLines("Error Saving Events"), int(changed.size()) + 2);
+    EXPECT_EQ(ErrorLines("Error Saving Events"), int(changed.size()) + 3);
 }
 
 TEST_F(EventsFile, UnreadableFileIsKeptBeforeTheFirstRewrite)
@@ -277,7 +275,10 @@ TEST_F(EventsFile, UnreadableFileIsKeptBeforeTheFirstRewrite)
     WriteEventsFile();
     EXPECT_EQ(ReadFile(QStringLiteral("ZALEvents.dat unreadable 121826 1925")), cut);
     EXPECT_EQ(ReadFile(EventsName), Header(1) + Fixture("ZALEvents.dat").mid(4, 27));
-    EXPECT_TRUE(ReadFile(QStringLiteral("Errorlog.txt")).contains("Unreadable ZALEvents.dat kept as"));
+    EXPECT_EQ(ErrorEntries(),
+        (std::vector<std::string> { Entry("Error Reading Events", QStringLiteral("Error #  1006 - Unexpected end of data: 1 of 3 event records")),
+            Entry("Error Reading Events",
+                QStringLiteral("Unreadable ZALEvents.dat kept as ZALEvents.dat unreadable 121826 1925")) }));
 }
 
 } // namespace
