@@ -7,7 +7,6 @@ Variables V;
 void ResetVariables()
 {
     V = Variables{};
-    ActivityRows().setStringList({});
 }
 
 void SizeDefaultSwitcher()
@@ -25,6 +24,11 @@ void SizeDefaultSwitcher()
 
 void InitNewShow(qint16& Index)
 {
+    if (!InRange(V.TempShows, Index)) {
+        ReportError(QStringLiteral("Error Creating New Show"), QStringLiteral("Display Error"),
+                    MakeError(ErrBadIndex, QStringLiteral("show %1 of %2").arg(Index).arg(V.TempShows.size())));
+        return;
+    }
     ShowRecord& s = V.TempShows[Index];
     s.Title = QStringLiteral("New Show");
     s.StartTime = s.EndTime = QString::fromLatin1(UnsetTime);

@@ -1,6 +1,7 @@
 #include "dialogs/Modal.h"
 #include "records/AppFolder.h"
 #include "records/Clock.h"
+#include "records/ProgramState.h"
 #include "records/Variables.h"
 #include "support/TestEnv.h"
 
@@ -10,7 +11,7 @@
 void TestEnv::SetUp()
 {
     ASSERT_TRUE(dir.isValid());
-    ResetVariables();
+    ResetProgramState();
     Modal::Reset();
     SetProgramFolder(dir.path());
     V.AppPath = Folder();
@@ -24,7 +25,7 @@ void TestEnv::TearDown()
     Clock::Reset();
     Modal::Reset();
     SetProgramFolder(QString());
-    ResetVariables();
+    ResetProgramState();
 }
 
 QString TestEnv::Folder() const
