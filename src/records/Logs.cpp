@@ -6,7 +6,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QLocale>
 #include <QStringList>
 #include <algorithm>
 
@@ -42,6 +41,17 @@ LogSink& sink()
 {
     static LogSink s;
     return s;
+}
+
+// The time stamps are built from the date and time alone: English names
+// and fixed digits, whatever the system's settings.
+constexpr const char* DayNames[] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
+constexpr const char* MonthNames[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                      "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+
+QString digits(int n, int width)
+{
+    return QString::number(n).rightJustified(width, QLatin1Char('0'));
 }
 
 QStringList commonHeadTop()
@@ -106,7 +116,8 @@ bool stillOurs(const LogFile& log, const QString& path)
     if (!log.file.isOpen() || log.path != path)
         return false;
     const QFileInfo info(path);
-    return info.exists() && info.size() == log.size;
+    const qint64 size = info.size();  // one look at the file; exists() then reuses it
+    return info.exists() && size == log.size;
 }
 
 // Opens the file at path as it is now; a missing file leaves the log
@@ -233,17 +244,36 @@ QString AppFile(const QString& name)
 
 QString ActivityStamp(const QDateTime& t)
 {
-    return QLocale::c().toString(t, QStringLiteral("ddd, MMM dd, yyyy - HH:mm:ss"));
+    const QDate d = t.date();
+    const QTime c = t.time();
+    if (!d.isValid() || !c.isValid())
+        return {};
+    return QLatin1String(DayNames[d.dayOfWeek() - 1]) + QStringLiteral(", ")
+        + QLatin1String(MonthNames[d.month() - 1]) + QLatin1Char(' ') + digits(d.day(), 2) + QStringLiteral(", ")
+        + digits(d.year(), 4) + QStringLiteral(" - ") + digits(c.hour(), 2) + QLatin1Char(':')
+        + digits(c.minute(), 2) + QLatin1Char(':') + digits(c.second(), 2);
 }
 
 QString ErrorLogStamp(const QDateTime& t)
 {
-    return QLocale::c().toString(t, QStringLiteral("M/d/yyyy h:mm:ss AP"));
+    const QDate d = t.date();
+    const QTime c = t.time();
+    if (!d.isValid() || !c.isValid())
+        return {};
+    const int hour = c.hour() % 12 == 0 ? 12 : c.hour() % 12;
+    return digits(d.month(), 1) + QLatin1Char('/') + digits(d.day(), 1) + QLatin1Char('/') + digits(d.year(), 4)
+        + QLatin1Char(' ') + digits(hour, 1) + QLatin1Char(':') + digits(c.minute(), 2) + QLatin1Char(':')
+        + digits(c.second(), 2) + (c.hour() < 12 ? QStringLiteral(" AM") : QStringLiteral(" PM"));
 }
 
 QString FileStamp(const QDateTime& t)
 {
-    return QLocale::c().toString(t, QStringLiteral("MMddyy HHmm"));
+    const QDate d = t.date();
+    const QTime c = t.time();
+    if (!d.isValid() || !c.isValid())
+        return {};
+    return digits(d.month(), 2) + digits(d.day(), 2) + digits(d.year() % 100, 2) + QLatin1Char(' ')
+        + digits(c.hour(), 2) + digits(c.minute(), 2);
 }
 
 void ReportError(const QString& Location, const QString& /*Caption*/, const AppError& err)
