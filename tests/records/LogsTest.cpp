@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QTemporaryDir>
 #include <functional>
 
@@ -321,6 +322,24 @@ TEST_F(Logs, LogChangedFromOutsideIsTakenAsItIsNow)
         EXPECT_EQ(ReadFile(QStringLiteral("EventLog.txt")), c.after) << c.name;
         EXPECT_EQ(ReadFile(QStringLiteral("old.txt")), c.moved) << c.name;
     }
+}
+
+TEST_F(Logs, StampsReadAsTheirFormats)
+{
+    // Every day of a leap year and a year before 2010, at hours around noon and midnight.
+    for (const int year : {2005, 2028}) {
+        for (QDate d(year, 1, 1); d.year() == year; d = d.addDays(1)) {
+            for (const int hour : {0, 1, 11, 12, 13, 23}) {
+                const QDateTime t(d, QTime(hour, d.day() % 60, (d.dayOfYear() * 7) % 60));
+                ASSERT_EQ(ActivityStamp(t), QLocale::c().toString(t, QStringLiteral("ddd, MMM dd, yyyy - HH:mm:ss")))
+                    << d.toString(Qt::ISODate).toStdString();
+                ASSERT_EQ(ErrorLogStamp(t), QLocale::c().toString(t, QStringLiteral("M/d/yyyy h:mm:ss AP")));
+                ASSERT_EQ(FileStamp(t), QLocale::c().toString(t, QStringLiteral("MMddyy HHmm")));
+            }
+        }
+    }
+    EXPECT_EQ(ErrorLogStamp(QDateTime(QDate(2026, 1, 2), QTime(0, 5, 9))), QStringLiteral("1/2/2026 12:05:09 AM"));
+    EXPECT_EQ(FileStamp(QDateTime(QDate(2005, 3, 4), QTime(7, 8))), QStringLiteral("030405 0708"));
 }
 
 } // namespace
