@@ -295,7 +295,9 @@ void PrintShowList()
         QByteArray bytes;
         for (qint16 i = 0; i < V.ShowCount; ++i) {
             const ShowRecord& s = V.Shows[i];
-            bytes += ToCp1252(listTitle(s.Title) + s.StartTime + QStringLiteral(" - ") + s.EndTime) + "\r\n";
+            const QString line = listTitle(s.Title) + s.StartTime + QStringLiteral(" - ") + s.EndTime;
+            AppendCp1252(bytes, line);
+            bytes += "\r\n";
         }
         err = SaveWhole(path, bytes);
     }

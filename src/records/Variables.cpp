@@ -2,6 +2,8 @@
 
 #include "records/Logs.h"
 
+#include <algorithm>
+
 Variables V;
 
 void ResetVariables()
@@ -51,9 +53,8 @@ void InitNewShow(qint16& Index)
 
 void BuildSilenceOutTable()
 {
-    const qsizetype n = qMin<qsizetype>(V.SwitcherOutputCount, V.SilenceOutTable.size());
-    for (qsizetype i = 0; i < n; ++i)
-        V.SilenceOutTable[i] = UndefinedChannel;
+    const qsizetype n = qBound(qsizetype(0), qsizetype(V.SwitcherOutputCount), V.SilenceOutTable.size());
+    std::fill_n(V.SilenceOutTable.data(), n, UndefinedChannel);
     bool reported = false;
     for (qint16 j = 0; j < V.SilenceOutCount && j < V.SilenceOuts.size(); ++j) {
         const qint16 out = V.SilenceOuts[j].Output;

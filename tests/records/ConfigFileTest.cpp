@@ -124,6 +124,33 @@ TEST_F(ConfigFile, PositionalKeysAndDefaults)
     }
 }
 
+TEST_F(ConfigFile, EveryLineEndEndsALine)
+{
+    struct Case {
+        const char* name;
+        QByteArray end;
+        qint16 dest;
+    };
+    const Case cases[] = {
+        { "CR LF", "\r\n", 1 },
+        { "LF", "\n", 1 },
+        { "CR", "\r", 1 },
+        // CR CR LF: an empty line after each, so the section's lines are out of step.
+        { "CR CR LF", "\r\r\n", UndefinedChannel },
+    };
+    for (const Case& c : cases) {
+        ResetVariables();
+        V.AppPath = Folder();
+        QByteArray text = OneSection.join(QString::fromLatin1(c.end)).toLatin1();
+        WriteFile(ConfigName, text);  // the last line without its end
+        EXPECT_TRUE(ReadConfigFile()) << c.name;
+        ASSERT_EQ(V.Outputs.size(), 1) << c.name;
+        EXPECT_EQ(V.Outputs[0].Dest, c.dest) << c.name;
+        EXPECT_EQ(V.Outputs[0].Label, c.dest == 1 ? QStringLiteral("x") : QString()) << c.name;
+        EXPECT_EQ(V.Outputs[0].Events.size(), c.dest == 1 ? 1 : 0) << c.name;
+    }
+}
+
 TEST_F(ConfigFile, OutputCountAndSections)
 {
     WriteFile(ConfigName,
