@@ -14,8 +14,8 @@
 
 namespace {
 
-const RecordsFile Config{QStringLiteral("zalconfig.ini"), QStringLiteral("Error Reading ini file"),
-                         QStringLiteral("Error Writing ini file")};
+const RecordsFile Config { QStringLiteral("zalconfig.ini"), QStringLiteral("Error Reading ini file"),
+    QStringLiteral("Error Writing ini file") };
 const QString DefaultServerIP = QStringLiteral("127.0.0.1");
 
 void reportRead(const AppError& err)

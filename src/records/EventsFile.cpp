@@ -10,8 +10,8 @@
 
 namespace {
 
-const RecordsFile Events{QStringLiteral("ZALEvents.dat"), QStringLiteral("Error Reading Events"),
-                         QStringLiteral("Error Saving Events")};
+const RecordsFile Events { QStringLiteral("ZALEvents.dat"), QStringLiteral("Error Reading Events"),
+    QStringLiteral("Error Saving Events") };
 constexpr qint16 FormatVersion = 1;
 constexpr qsizetype LabelWidth = 12;
 

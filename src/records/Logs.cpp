@@ -15,13 +15,16 @@ namespace {
 // writes to the file at the log's path; size is what that file holds.
 struct LogFile {
     LogFile(const QString& fileName, const QString& prefix)
-        : name(fileName), rotatedPrefix(prefix) {}
+        : name(fileName)
+        , rotatedPrefix(prefix)
+    {
+    }
     const QString name;
     const QString rotatedPrefix;
     QFile file;
     QString path;
     qint64 size = 0;
-    QString copyBase;   // path of the last rotated copy, without number and extension
+    QString copyBase; // path of the last rotated copy, without number and extension
     int copyNumber = 1; // next copy of that minute; 1 has no number
 };
 
@@ -45,9 +48,9 @@ LogSink& sink()
 
 // The time stamps are built from the date and time alone: English names
 // and fixed digits, whatever the system's settings.
-constexpr const char* DayNames[] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
-constexpr const char* MonthNames[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                      "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+constexpr const char* DayNames[] = { "Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun" };
+constexpr const char* MonthNames[]
+    = { "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec" };
 
 QString digits(int n, int width)
 {
@@ -116,7 +119,7 @@ bool stillOurs(const LogFile& log, const QString& path)
     if (!log.file.isOpen() || log.path != path)
         return false;
     const QFileInfo info(path);
-    const qint64 size = info.size();  // one look at the file; exists() then reuses it
+    const qint64 size = info.size(); // one look at the file; exists() then reuses it
     return info.exists() && size == log.size;
 }
 
@@ -191,7 +194,7 @@ bool appendLine(LogFile& log, void (*createLog)(), const QString& line, const QD
     if (!log.file.isOpen())
         createLog();
     if (!log.file.isOpen() && !openLog(log, path, {}))
-        return false;  // the header failed, and so does the line
+        return false; // the header failed, and so does the line
     return writeBytes(log, ToCp1252(line) + "\r\n");
 }
 
@@ -202,22 +205,22 @@ void writeErrorLine(const QString& Message, const QString& Location, const QDate
     const QString line = padded(padded(ErrorLogStamp(moment), 24) + Location, 60) + Message;
     const bool ok = appendLine(errorLog(), CreateErrorLog, line, moment);
     if (ok || writingErrorLog)
-        return;  // a failing error log does not report its own failure twice
+        return; // a failing error log does not report its own failure twice
     writingErrorLog = true;
     ReportError(QStringLiteral("Error Writing to Error Log"), QStringLiteral("File Error"),
-                MakeError(ErrFileWrite, errorLog().name));
+        MakeError(ErrFileWrite, errorLog().name));
     writingErrorLog = false;
 }
 
 // Message and Detail are single lines already; stamp is moment's activity stamp.
-void writeActivityLine(const QString& Message, const QString& Detail, const QString& stamp,
-                       const QDateTime& moment)
+void writeActivityLine(
+    const QString& Message, const QString& Detail, const QString& stamp, const QDateTime& moment)
 {
     const QString line = padded(padded(stamp, 35) + Detail, 55) + Message;
     const bool ok = Detail.size() <= 20 && appendLine(activityLog(), CreateActivityLog, line, moment);
     if (!ok)
         ReportError(QStringLiteral("Error Writing to Activity Log"), QStringLiteral("File Error"),
-                    MakeError(Detail.size() > 20 ? ErrTooLong : ErrFileWrite, activityLog().name));
+            MakeError(Detail.size() > 20 ? ErrTooLong : ErrFileWrite, activityLog().name));
 }
 
 void addRow(const QString& row)
@@ -229,7 +232,7 @@ void addRow(const QString& row)
     const int at = rows.rowCount();
     if (!rows.insertRows(at, 1)) {
         ReportError(QStringLiteral("Error Displaying Message "), QStringLiteral("Display Error"),
-                    MakeError(ErrBadIndex));
+            MakeError(ErrBadIndex));
     } else {
         rows.setData(rows.index(at), row);
     }
@@ -249,9 +252,9 @@ QString ActivityStamp(const QDateTime& t)
     if (!d.isValid() || !c.isValid())
         return {};
     return QLatin1String(DayNames[d.dayOfWeek() - 1]) + QStringLiteral(", ")
-        + QLatin1String(MonthNames[d.month() - 1]) + QLatin1Char(' ') + digits(d.day(), 2) + QStringLiteral(", ")
-        + digits(d.year(), 4) + QStringLiteral(" - ") + digits(c.hour(), 2) + QLatin1Char(':')
-        + digits(c.minute(), 2) + QLatin1Char(':') + digits(c.second(), 2);
+        + QLatin1String(MonthNames[d.month() - 1]) + QLatin1Char(' ') + digits(d.day(), 2)
+        + QStringLiteral(", ") + digits(d.year(), 4) + QStringLiteral(" - ") + digits(c.hour(), 2)
+        + QLatin1Char(':') + digits(c.minute(), 2) + QLatin1Char(':') + digits(c.second(), 2);
 }
 
 QString ErrorLogStamp(const QDateTime& t)
@@ -261,9 +264,10 @@ QString ErrorLogStamp(const QDateTime& t)
     if (!d.isValid() || !c.isValid())
         return {};
     const int hour = c.hour() % 12 == 0 ? 12 : c.hour() % 12;
-    return digits(d.month(), 1) + QLatin1Char('/') + digits(d.day(), 1) + QLatin1Char('/') + digits(d.year(), 4)
-        + QLatin1Char(' ') + digits(hour, 1) + QLatin1Char(':') + digits(c.minute(), 2) + QLatin1Char(':')
-        + digits(c.second(), 2) + (c.hour() < 12 ? QStringLiteral(" AM") : QStringLiteral(" PM"));
+    return digits(d.month(), 1) + QLatin1Char('/') + digits(d.day(), 1) + QLatin1Char('/')
+        + digits(d.year(), 4) + QLatin1Char(' ') + digits(hour, 1) + QLatin1Char(':') + digits(c.minute(), 2)
+        + QLatin1Char(':') + digits(c.second(), 2)
+        + (c.hour() < 12 ? QStringLiteral(" AM") : QStringLiteral(" PM"));
 }
 
 QString FileStamp(const QDateTime& t)
@@ -289,7 +293,7 @@ void CreateErrorLog()
     lines << QStringLiteral("ZAL Quellmark Monitor Error Logfile") << QString()
           << QStringLiteral(" DATE     TIME           LOCATION                      MESSAGE DESCRIPTION")
           << QString(80, QLatin1Char('-'));
-    startLog(errorLog(), lines);  // failures are dropped
+    startLog(errorLog(), lines); // failures are dropped
 }
 
 void CreateActivityLog()
@@ -300,7 +304,7 @@ void CreateActivityLog()
           << QString(80, QLatin1Char('-'));
     if (!startLog(activityLog(), lines))
         ReportError(QStringLiteral("Error Creating Activity Log"), QStringLiteral("File Error"),
-                    MakeError(ErrFileWrite, activityLog().name));
+            MakeError(ErrFileWrite, activityLog().name));
 }
 
 void WriteErrorLog(const QString& Message, const QString& Location)
@@ -333,7 +337,7 @@ void DisplayMessage(const QString& Message)
 
 void ResetLogs()
 {
-    for (LogFile* log : {&activityLog(), &errorLog()}) {
+    for (LogFile* log : { &activityLog(), &errorLog() }) {
         closeLog(*log);
         log->copyBase.clear();
         log->copyNumber = 1;

@@ -12,8 +12,8 @@
 
 namespace {
 
-const RecordsFile ShowsData{QStringLiteral("ZALShows.dat"), QStringLiteral("Error Reading shows"),
-                            QStringLiteral("Error Saving Shows")};
+const RecordsFile ShowsData { QStringLiteral("ZALShows.dat"), QStringLiteral("Error Reading shows"),
+    QStringLiteral("Error Saving Shows") };
 const QString PrintLocation = QStringLiteral("Error Saving Shows to text file");
 const QString Caption = QStringLiteral("File Error");
 constexpr qint16 FormatVersion = 1;

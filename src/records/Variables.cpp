@@ -8,7 +8,7 @@ Variables V;
 
 void ResetVariables()
 {
-    V = Variables{};
+    V = Variables {};
 }
 
 void SizeDefaultSwitcher()
@@ -28,7 +28,7 @@ void InitNewShow(qint16& Index)
 {
     if (!InRange(V.TempShows, Index)) {
         ReportError(QStringLiteral("Error Creating New Show"), QStringLiteral("Display Error"),
-                    MakeError(ErrBadIndex, QStringLiteral("show %1 of %2").arg(Index).arg(V.TempShows.size())));
+            MakeError(ErrBadIndex, QStringLiteral("show %1 of %2").arg(Index).arg(V.TempShows.size())));
         return;
     }
     ShowRecord& s = V.TempShows[Index];

@@ -18,7 +18,8 @@ void SetUp()
 // Every panel has a usable record, read or not, and the link settings are set.
 void Check()
 {
-    if (V.Outputs.size() != V.OutputCount || V.ServerIP.isEmpty() || V.ServerPort <= 0 || V.MaxLogFileSize <= 0)
+    if (V.Outputs.size() != V.OutputCount || V.ServerIP.isEmpty() || V.ServerPort <= 0
+        || V.MaxLogFileSize <= 0)
         std::abort();
     for (const OutputRecord& o : V.Outputs)
         if (o.Active != (o.Dest != UndefinedChannel ? FlagTrue : FlagFalse))

@@ -142,7 +142,7 @@ TEST_F(ConfigFile, EveryLineEndEndsALine)
         ResetVariables();
         V.AppPath = Folder();
         QByteArray text = OneSection.join(QString::fromLatin1(c.end)).toLatin1();
-        WriteFile(ConfigName, text);  // the last line without its end
+        WriteFile(ConfigName, text); // the last line without its end
         EXPECT_TRUE(ReadConfigFile()) << c.name;
         ASSERT_EQ(V.Outputs.size(), 1) << c.name;
         EXPECT_EQ(V.Outputs[0].Dest, c.dest) << c.name;
@@ -245,15 +245,19 @@ TEST_F(ConfigFile, ReadErrorsKeepWhatWasReadAndDrawIt)
                 QStringLiteral("[OUTPUT1]"), QStringLiteral("Output=3"), QStringLiteral("Display Options=1"),
                 QStringLiteral("Alarm Relay=5") },
             42, 3,
-            { Entry("Error Reading ini file", QStringLiteral("Error #  1006 - Unexpected end of data: [OUTPUT1]")) } },
-        { "no Output Count line", { QStringLiteral("Maximum Display=77"), QStringLiteral("Alarm Relay=5") }, 5,
-            UndefinedChannel,
-            { Entry("Error Reading ini file", QStringLiteral("Error #  1007 - Invalid format: no Output Count line")) } },
+            { Entry("Error Reading ini file",
+                QStringLiteral("Error #  1006 - Unexpected end of data: [OUTPUT1]")) } },
+        { "no Output Count line", { QStringLiteral("Maximum Display=77"), QStringLiteral("Alarm Relay=5") },
+            5, UndefinedChannel,
+            { Entry("Error Reading ini file",
+                QStringLiteral("Error #  1007 - Invalid format: no Output Count line")) } },
         { "cut inside a section before any Output Count",
-            { QStringLiteral("Maximum Display=77"), QStringLiteral("[OUTPUT1]"), QStringLiteral("Output=3") }, 42,
-            UndefinedChannel,
-            { Entry("Error Reading ini file", QStringLiteral("Error #  1005 - Index out of range: section [OUTPUT1]")),
-                Entry("Error Reading ini file", QStringLiteral("Error #  1006 - Unexpected end of data: [OUTPUT1]")) } },
+            { QStringLiteral("Maximum Display=77"), QStringLiteral("[OUTPUT1]"), QStringLiteral("Output=3") },
+            42, UndefinedChannel,
+            { Entry("Error Reading ini file",
+                  QStringLiteral("Error #  1005 - Index out of range: section [OUTPUT1]")),
+                Entry("Error Reading ini file",
+                    QStringLiteral("Error #  1006 - Unexpected end of data: [OUTPUT1]")) } },
     };
     for (const Case& c : cases) {
         ResetVariables();
@@ -288,7 +292,8 @@ TEST_F(ConfigFile, UnopenableFileIsAReadErrorWithDefaults)
     EXPECT_FALSE(ReadConfigFile());
     EXPECT_TRUE(PanelsBuilt());
     EXPECT_EQ(ErrorEntries(),
-        std::vector<std::string> { Entry("Error Reading ini file", QStringLiteral("Error #  1001 - File could not be opened: zalconfig.ini")) });
+        std::vector<std::string> { Entry("Error Reading ini file",
+            QStringLiteral("Error #  1001 - File could not be opened: zalconfig.ini")) });
     EXPECT_EQ(V.ServerIP, QStringLiteral("127.0.0.1"));
     EXPECT_EQ(V.ServerPort, 1250);
     EXPECT_EQ(V.MaxLogFileSize, 5000);

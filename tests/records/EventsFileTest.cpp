@@ -258,7 +258,8 @@ TEST_F(EventsFile, FailedSaveLeavesTheOldFile)
     ExpectOldOrNewWhole(PathOf(EventsName), changed, [] { WriteEventsFile(); });
     EXPECT_EQ(ErrorLines("Error Saving Events"), int(changed.size()) + 2);
     EXPECT_EQ(ErrorEntries().back(),
-        Entry("Error Saving Events", QStringLiteral("Error #  1003 - File could not be written: ZALEvents.dat")));
+        Entry("Error Saving Events",
+            QStringLiteral("Error #  1003 - File could not be written: ZALEvents.dat")));
 
     QFile::remove(PathOf(EventsName));
     ASSERT_TRUE(QDir(Folder()).mkdir(EventsName));
@@ -276,7 +277,9 @@ TEST_F(EventsFile, UnreadableFileIsKeptBeforeTheFirstRewrite)
     EXPECT_EQ(ReadFile(QStringLiteral("ZALEvents.dat unreadable 121826 1925")), cut);
     EXPECT_EQ(ReadFile(EventsName), Header(1) + Fixture("ZALEvents.dat").mid(4, 27));
     EXPECT_EQ(ErrorEntries(),
-        (std::vector<std::string> { Entry("Error Reading Events", QStringLiteral("Error #  1006 - Unexpected end of data: 1 of 3 event records")),
+        (std::vector<std::string> {
+            Entry("Error Reading Events",
+                QStringLiteral("Error #  1006 - Unexpected end of data: 1 of 3 event records")),
             Entry("Error Reading Events",
                 QStringLiteral("Unreadable ZALEvents.dat kept as ZALEvents.dat unreadable 121826 1925")) }));
 }

@@ -61,7 +61,10 @@ protected:
     {
         return int(ReadFile(QStringLiteral("Errorlog.txt")).count(QByteArray(QByteArray("   ") + location)));
     }
-    std::vector<std::string> ErrorEntries() const { return ::ErrorEntries(ReadFile(QStringLiteral("Errorlog.txt"))); }
+    std::vector<std::string> ErrorEntries() const
+    {
+        return ::ErrorEntries(ReadFile(QStringLiteral("Errorlog.txt")));
+    }
 };
 
 // Breaks save off at every byte offset of what it writes, then at its

@@ -138,7 +138,8 @@ TEST_F(Logs, RotationsInTheSameMinuteKeepEveryCopy)
         EXPECT_EQ(ReadFile(stamp + QStringLiteral("-2.txt")), QByteArray(2048, 'b')) << log;
         EXPECT_EQ(ReadFile(stamp + QStringLiteral("-3.txt")), QByteArray(1500, 'c')) << log;
         const QByteArray now = ReadFile(name);
-        EXPECT_TRUE(now.startsWith(name.startsWith(QLatin1String("Errorlog")) ? ErrorHeader : ActivityHeader)) << log;
+        EXPECT_TRUE(now.startsWith(name.startsWith(QLatin1String("Errorlog")) ? ErrorHeader : ActivityHeader))
+            << log;
         EXPECT_TRUE(now.endsWith(" three\r\n")) << log;
         EXPECT_EQ(now.count("\r\n"), name.startsWith(QLatin1String("Errorlog")) ? 12 : 13) << log;
     }
@@ -150,11 +151,12 @@ TEST_F(Logs, RotationMovesTheFullLog)
 {
     V.MaxLogFileSize = 1;
     WriteFile(QStringLiteral("EventLog.txt"), QByteArray(1024, 'a'));
-    struct stat before {};
+    struct stat before { };
     ASSERT_EQ(::stat(QFile::encodeName(PathOf(QStringLiteral("EventLog.txt"))).constData(), &before), 0);
     DisplayMessage(QStringLiteral("next"));
-    struct stat copy {};
-    ASSERT_EQ(::stat(QFile::encodeName(PathOf(QStringLiteral("EventLog 121826 1925.txt"))).constData(), &copy), 0);
+    struct stat copy { };
+    ASSERT_EQ(
+        ::stat(QFile::encodeName(PathOf(QStringLiteral("EventLog 121826 1925.txt"))).constData(), &copy), 0);
     EXPECT_EQ(copy.st_ino, before.st_ino);
 }
 #endif
@@ -183,12 +185,12 @@ TEST_F(Logs, FailingErrorLogStopsReporting)
     WriteErrorLog(QStringLiteral("lost"), QString());
     EXPECT_TRUE(QFileInfo(PathOf(QStringLiteral("Errorlog.txt"))).isDir());
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-              QStringList{QStringLiteral("Errorlog.txt")});
+        QStringList { QStringLiteral("Errorlog.txt") });
     // The log works again once the folder is gone.
     QDir(dir.path()).rmdir(QStringLiteral("Errorlog.txt"));
     WriteErrorLog(QStringLiteral("kept"), QString());
     EXPECT_EQ(ReadFile(QStringLiteral("Errorlog.txt")),
-              ErrorHeader + "12/18/2026 7:25:54 PM                                       kept\r\n");
+        ErrorHeader + "12/18/2026 7:25:54 PM                                       kept\r\n");
 }
 
 TEST_F(Logs, FailingActivityLogReportsToErrorLog)
@@ -196,10 +198,11 @@ TEST_F(Logs, FailingActivityLogReportsToErrorLog)
     QDir(dir.path()).mkdir(QStringLiteral("EventLog.txt"));
     DisplayMessage(QStringLiteral("x"));
     EXPECT_EQ(ReadFile(QStringLiteral("Errorlog.txt")),
-              ErrorHeader
-                  + "12/18/2026 7:25:54 PM   Error Writing to Activity Log       "
-                    "Error #  1003 - File could not be written: EventLog.txt\r\n");
-    EXPECT_EQ(ActivityRows().stringList(), QStringList{QStringLiteral("Fri, Dec 18, 2026 - 19:25:54 - x")});
+        ErrorHeader
+            + "12/18/2026 7:25:54 PM   Error Writing to Activity Log       "
+              "Error #  1003 - File could not be written: EventLog.txt\r\n");
+    EXPECT_EQ(
+        ActivityRows().stringList(), QStringList { QStringLiteral("Fri, Dec 18, 2026 - 19:25:54 - x") });
 }
 
 TEST_F(Logs, EmptyMessageWritesNothing)
@@ -238,12 +241,16 @@ TEST_F(Logs, ActivityListLengthRule)
 
 TEST_F(Logs, ControlCharactersBecomeBlanks)
 {
-    struct Case { QString text; QString line; };
+    struct Case {
+        QString text;
+        QString line;
+    };
     const Case cases[] = {
-        {QStringLiteral("Studio\r\nA [0003] Silence Detected"), QStringLiteral("Studio  A [0003] Silence Detected")},
-        {QStringLiteral("Tab\there"), QStringLiteral("Tab here")},
-        {QString::fromLatin1("a\x01\x1F\x7F z"), QString::fromLatin1("a  \x7F z")},
-        {QStringLiteral("\n"), QStringLiteral(" ")},
+        { QStringLiteral("Studio\r\nA [0003] Silence Detected"),
+            QStringLiteral("Studio  A [0003] Silence Detected") },
+        { QStringLiteral("Tab\there"), QStringLiteral("Tab here") },
+        { QString::fromLatin1("a\x01\x1F\x7F z"), QString::fromLatin1("a  \x7F z") },
+        { QStringLiteral("\n"), QStringLiteral(" ") },
     };
     for (const Case& c : cases) {
         QFile::remove(PathOf(QStringLiteral("EventLog.txt")));
@@ -252,27 +259,26 @@ TEST_F(Logs, ControlCharactersBecomeBlanks)
         DisplayMessage(c.text);
         WriteErrorLog(c.text, QStringLiteral("Loc\nation"));
         EXPECT_EQ(ActivityRows().stringList(),
-                  QStringList{QStringLiteral("Fri, Dec 18, 2026 - 19:25:54 - ") + c.line});
+            QStringList { QStringLiteral("Fri, Dec 18, 2026 - 19:25:54 - ") + c.line });
         EXPECT_EQ(ReadFile(QStringLiteral("EventLog.txt")),
-                  ActivityHeader + "Fri, Dec 18, 2026 - 19:25:54       " + QByteArray(20, ' ')
-                      + c.line.toLatin1() + "\r\n");
+            ActivityHeader + "Fri, Dec 18, 2026 - 19:25:54       " + QByteArray(20, ' ') + c.line.toLatin1()
+                + "\r\n");
         EXPECT_EQ(ReadFile(QStringLiteral("Errorlog.txt")),
-                  ErrorHeader + "12/18/2026 7:25:54 PM   Loc ation" + QByteArray(27, ' ') + c.line.toLatin1()
-                      + "\r\n");
+            ErrorHeader + "12/18/2026 7:25:54 PM   Loc ation" + QByteArray(27, ' ') + c.line.toLatin1()
+                + "\r\n");
     }
 }
 
 TEST_F(Logs, RowAndLineShareOneClockRead)
 {
     int reads = 0;
-    Clock::Set([&reads] {
-        return QDateTime(QDate(2026, 12, 18), QTime(19, 25, 54)).addSecs(reads++);
-    });
+    Clock::Set([&reads] { return QDateTime(QDate(2026, 12, 18), QTime(19, 25, 54)).addSecs(reads++); });
     DisplayMessage(QStringLiteral("one"));
     EXPECT_EQ(reads, 1);
-    EXPECT_EQ(ActivityRows().stringList(), QStringList{QStringLiteral("Fri, Dec 18, 2026 - 19:25:54 - one")});
+    EXPECT_EQ(
+        ActivityRows().stringList(), QStringList { QStringLiteral("Fri, Dec 18, 2026 - 19:25:54 - one") });
     EXPECT_EQ(ReadFile(QStringLiteral("EventLog.txt")).mid(ActivityHeader.size(), 28),
-              QByteArray("Fri, Dec 18, 2026 - 19:25:54"));
+        QByteArray("Fri, Dec 18, 2026 - 19:25:54"));
 }
 
 TEST_F(Logs, LogFollowsTheProgramFolder)
@@ -296,22 +302,26 @@ TEST_F(Logs, LogChangedFromOutsideIsTakenAsItIsNow)
     struct Case {
         const char* name;
         std::function<void()> change;
-        QByteArray after;  // the log after the second line
-        QByteArray moved;  // old.txt
+        QByteArray after; // the log after the second line
+        QByteArray moved; // old.txt
     };
     const Case cases[] = {
-        {"moved away", [&] { QFile::rename(log, PathOf(QStringLiteral("old.txt"))); },
-         ActivityHeader + stamp + "two\r\n", ActivityHeader + stamp + "one\r\n"},
-        {"deleted", [&] { QFile::remove(log); }, ActivityHeader + stamp + "two\r\n", {}},
-        {"replaced", [&] {
-             QFile::remove(log);
-             WriteFile(QStringLiteral("EventLog.txt"), "kept\r\n");
-         }, "kept\r\n" + stamp + "two\r\n", {}},
-        {"appended to", [&] {
-             QFile f(log);
-             ASSERT_TRUE(f.open(QIODevice::Append));
-             f.write("note\r\n");
-         }, ActivityHeader + stamp + "one\r\nnote\r\n" + stamp + "two\r\n", {}},
+        { "moved away", [&] { QFile::rename(log, PathOf(QStringLiteral("old.txt"))); },
+            ActivityHeader + stamp + "two\r\n", ActivityHeader + stamp + "one\r\n" },
+        { "deleted", [&] { QFile::remove(log); }, ActivityHeader + stamp + "two\r\n", {} },
+        { "replaced",
+            [&] {
+                QFile::remove(log);
+                WriteFile(QStringLiteral("EventLog.txt"), "kept\r\n");
+            },
+            "kept\r\n" + stamp + "two\r\n", {} },
+        { "appended to",
+            [&] {
+                QFile f(log);
+                ASSERT_TRUE(f.open(QIODevice::Append));
+                f.write("note\r\n");
+            },
+            ActivityHeader + stamp + "one\r\nnote\r\n" + stamp + "two\r\n", {} },
     };
     for (const Case& c : cases) {
         QFile::remove(log);
@@ -327,18 +337,20 @@ TEST_F(Logs, LogChangedFromOutsideIsTakenAsItIsNow)
 TEST_F(Logs, StampsReadAsTheirFormats)
 {
     // Every day of a leap year and a year before 2010, at hours around noon and midnight.
-    for (const int year : {2005, 2028}) {
+    for (const int year : { 2005, 2028 }) {
         for (QDate d(year, 1, 1); d.year() == year; d = d.addDays(1)) {
-            for (const int hour : {0, 1, 11, 12, 13, 23}) {
+            for (const int hour : { 0, 1, 11, 12, 13, 23 }) {
                 const QDateTime t(d, QTime(hour, d.day() % 60, (d.dayOfYear() * 7) % 60));
-                ASSERT_EQ(ActivityStamp(t), QLocale::c().toString(t, QStringLiteral("ddd, MMM dd, yyyy - HH:mm:ss")))
+                ASSERT_EQ(ActivityStamp(t),
+                    QLocale::c().toString(t, QStringLiteral("ddd, MMM dd, yyyy - HH:mm:ss")))
                     << d.toString(Qt::ISODate).toStdString();
                 ASSERT_EQ(ErrorLogStamp(t), QLocale::c().toString(t, QStringLiteral("M/d/yyyy h:mm:ss AP")));
                 ASSERT_EQ(FileStamp(t), QLocale::c().toString(t, QStringLiteral("MMddyy HHmm")));
             }
         }
     }
-    EXPECT_EQ(ErrorLogStamp(QDateTime(QDate(2026, 1, 2), QTime(0, 5, 9))), QStringLiteral("1/2/2026 12:05:09 AM"));
+    EXPECT_EQ(
+        ErrorLogStamp(QDateTime(QDate(2026, 1, 2), QTime(0, 5, 9))), QStringLiteral("1/2/2026 12:05:09 AM"));
     EXPECT_EQ(FileStamp(QDateTime(QDate(2005, 3, 4), QTime(7, 8))), QStringLiteral("030405 0708"));
 }
 

@@ -1,7 +1,7 @@
+#include "records/ProgramState.h"
 #include "records/AppFolder.h"
 #include "records/Clock.h"
 #include "records/Logs.h"
-#include "records/ProgramState.h"
 #include "records/Variables.h"
 #include "records/WholeFile.h"
 #include "support/TestEnv.h"
@@ -48,7 +48,8 @@ TEST_F(ProgramState, OneCallPutsBackEveryPart)
     EXPECT_EQ(V.OutputCount, 0);
     EXPECT_EQ(ActivityRows().rowCount(), 0);
     EXPECT_FALSE(IsMarkedUnreadable(PathOf(QStringLiteral("zalconfig.ini"))));
-    EXPECT_EQ(ProgramFolder(), QDir::toNativeSeparators(QCoreApplication::applicationDirPath()) + QDir::separator());
+    EXPECT_EQ(ProgramFolder(),
+        QDir::toNativeSeparators(QCoreApplication::applicationDirPath()) + QDir::separator());
     EXPECT_NE(Clock::Now().date(), QDate(2026, 12, 18));
     EXPECT_NE(&MainWindow(), &other);
     if (QDir(QStringLiteral("/proc/self/fd")).exists()) {
@@ -66,14 +67,17 @@ TEST_F(ProgramState, OneCallPutsBackEveryPart)
 TEST_F(ProgramState, LinesGoToTheSinkWhileItIsSet)
 {
     QStringList caught;
-    SendLogLinesTo([&caught](const QString& log, const QString& line) { caught << log + QLatin1Char('|') + line; });
+    SendLogLinesTo(
+        [&caught](const QString& log, const QString& line) { caught << log + QLatin1Char('|') + line; });
     V.MaxLogFileSize = 1;
     DisplayMessage(QStringLiteral("event"));
     WriteErrorLog(QStringLiteral("error"), QStringLiteral("Here"));
     SendLogLinesTo({});
-    EXPECT_EQ(caught, (QStringList{
-        QStringLiteral("EventLog.txt|Fri, Dec 18, 2026 - 19:25:54") + QString(27, QLatin1Char(' ')) + QStringLiteral("event"),
-        QStringLiteral("Errorlog.txt|12/18/2026 7:25:54 PM   Here") + QString(32, QLatin1Char(' ')) + QStringLiteral("error")}));
+    EXPECT_EQ(caught,
+        (QStringList { QStringLiteral("EventLog.txt|Fri, Dec 18, 2026 - 19:25:54")
+                + QString(27, QLatin1Char(' ')) + QStringLiteral("event"),
+            QStringLiteral("Errorlog.txt|12/18/2026 7:25:54 PM   Here") + QString(32, QLatin1Char(' '))
+                + QStringLiteral("error") }));
     EXPECT_TRUE(QDir(Folder()).entryList(QDir::Files).isEmpty());
 }
 

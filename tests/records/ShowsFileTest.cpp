@@ -265,7 +265,8 @@ TEST_F(ShowsFile, FailedSaveLeavesTheOldFile)
     ExpectOldOrNewWhole(PathOf(ShowsName), expected, [] { WriteShowsFile(); });
     EXPECT_EQ(ErrorLines("Error Saving Shows"), int(expected.size()) + 2);
     EXPECT_EQ(ErrorEntries().back(),
-        Entry("Error Saving Shows", QStringLiteral("Error #  1003 - File could not be written: ZALShows.dat")));
+        Entry(
+            "Error Saving Shows", QStringLiteral("Error #  1003 - File could not be written: ZALShows.dat")));
 
     QFile::remove(PathOf(ShowsName));
     ASSERT_TRUE(QDir(Folder()).mkdir(ShowsName));
@@ -282,7 +283,9 @@ TEST_F(ShowsFile, UnreadableFileIsKeptBeforeTheFirstRewrite)
     EXPECT_EQ(ReadFile(QStringLiteral("ZALShows.dat unreadable 121826 1925")), cut);
     EXPECT_EQ(ReadFile(ShowsName), Hex("01 00 00 00 00 00"));
     EXPECT_EQ(ErrorEntries(),
-        (std::vector<std::string> { Entry("Error Reading shows", QStringLiteral("Error #  1006 - Unexpected end of data: ZALShows.dat")),
+        (std::vector<std::string> {
+            Entry("Error Reading shows",
+                QStringLiteral("Error #  1006 - Unexpected end of data: ZALShows.dat")),
             Entry("Error Reading shows",
                 QStringLiteral("Unreadable ZALShows.dat kept as ZALShows.dat unreadable 121826 1925")) }));
 }

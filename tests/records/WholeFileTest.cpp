@@ -1,5 +1,5 @@
-#include "FileTestSupport.h"
 #include "records/WholeFile.h"
+#include "FileTestSupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,7 +12,7 @@
 
 namespace {
 
-class WholeFile : public TestEnv {};
+class WholeFile : public TestEnv { };
 
 #ifdef __linux__
 // A file system of 64 KB of its own, unmounted again at the end.
@@ -41,8 +41,7 @@ public:
         if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
             return;
         const QByteArray block(512, 'f');
-        while (f.write(block) == block.size()) {
-        }
+        while (f.write(block) == block.size()) { }
     }
 
 private:
@@ -66,8 +65,10 @@ TEST_F(WholeFile, FullDiskKeepsTheOldFile)
         const AppError err = SaveWhole(path, QByteArray(size, 'n'));
         EXPECT_EQ(err.Number, ErrFileWrite) << size;
         EXPECT_EQ(FileBytes(path), old) << size;
-        EXPECT_EQ(
-            QDir(Folder() + QStringLiteral("disk")).entryList(QDir::Files | QDir::Hidden).join(u' ').toStdString(),
+        EXPECT_EQ(QDir(Folder() + QStringLiteral("disk"))
+                      .entryList(QDir::Files | QDir::Hidden)
+                      .join(u' ')
+                      .toStdString(),
             "filler ZALShows.dat")
             << size;
     }
