@@ -308,19 +308,27 @@ TEST_F(ConfigFile, BadValuesAreReportedAndReplaced)
     struct Case {
         QStringList lines;
         Check ok;
+        const char* message;
     };
     const Case cases[] = {
         { { QStringLiteral("Output Count=30000") },
-            [] { return V.OutputCount == 64 && V.Outputs.size() == 64; } },
-        { Before("Maximum Display=99999"), [] { return V.MaxDisplay == 125; } },
-        { Before("Server IP Port=70000"), [] { return V.ServerPort == 1250; } },
-        { Before("Alarm Relay=20000"), [] { return V.AlarmRelay == UndefinedChannel; } },
+            [] { return V.OutputCount == 64 && V.Outputs.size() == 64; },
+            "Error #  1004 - Value out of range: Output Count=30000" },
+        { Before("Maximum Display=99999"), [] { return V.MaxDisplay == 125; },
+            "Error #  1004 - Value out of range: Maximum Display=99999" },
+        { Before("Server IP Port=70000"), [] { return V.ServerPort == 1250; },
+            "Error #  1004 - Value out of range: Server IP Port=70000" },
+        { Before("Alarm Relay=20000"), [] { return V.AlarmRelay == UndefinedChannel; },
+            "Error #  1004 - Value out of range: Alarm Relay=20000" },
         { OneSection.mid(0, 5) + QStringList { QStringLiteral("Event Count=-5") },
-            [] { return V.Outputs[0].EventCount == 0 && V.Outputs[0].Events.size() == 1; } },
+            [] { return V.Outputs[0].EventCount == 0 && V.Outputs[0].Events.size() == 1; },
+            "Error #  1004 - Value out of range: Event Count=-5" },
         { OneSection.mid(0, 5) + QStringList { QStringLiteral("Event Count=20000") },
-            [] { return V.Outputs[0].EventCount == 0 && V.Outputs[0].Events.size() == 1; } },
+            [] { return V.Outputs[0].EventCount == 0 && V.Outputs[0].Events.size() == 1; },
+            "Error #  1004 - Value out of range: Event Count=20000" },
         { OneSection.mid(0, 2) + QStringList { QStringLiteral("Output=70000") } + OneSection.mid(3),
-            [] { return V.Outputs[0].Dest == UndefinedChannel; } },
+            [] { return V.Outputs[0].Dest == UndefinedChannel; },
+            "Error #  1004 - Value out of range: Output=70000" },
         // A section that names no panel is passed over; the next one is read.
         { QStringList { QStringLiteral("Output Count=1"), QStringLiteral("[OUTPUT2]"),
               QStringLiteral("Output=4"), QStringLiteral("Display Options=0"),
@@ -329,16 +337,18 @@ TEST_F(ConfigFile, BadValuesAreReportedAndReplaced)
             [] {
                 return V.Outputs.size() == 1 && V.Outputs[0].Dest == 1
                     && V.Outputs[0].Label == QLatin1String("x");
-            } },
+            },
+            "Error #  1005 - Index out of range: section [OUTPUT2]" },
         { QStringList { QStringLiteral("Output Count=1"), QStringLiteral("[OUTPUT1"),
               QStringLiteral("Output=4"), QStringLiteral("Display Options=0"),
               QStringLiteral("Custom Label=y"), QStringLiteral("Event Count=0") },
-            [] { return V.Outputs[0].Dest == UndefinedChannel; } },
+            [] { return V.Outputs[0].Dest == UndefinedChannel; },
+            "Error #  1005 - Index out of range: section [OUTPUT1" },
         { QStringList { QStringLiteral("[OUTPUT1]"), QStringLiteral("Output=4"),
               QStringLiteral("Display Options=0"), QStringLiteral("Custom Label=y"),
               QStringLiteral("Event Count=0") }
                 + OneSection,
-            [] { return V.Outputs[0].Dest == 1; } },
+            [] { return V.Outputs[0].Dest == 1; }, "Error #  1005 - Index out of range: section [OUTPUT1]" },
     };
     int i = 0;
     for (const Case& c : cases) {
@@ -350,7 +360,9 @@ TEST_F(ConfigFile, BadValuesAreReportedAndReplaced)
         WriteFile(ConfigName, Lines(c.lines));
         EXPECT_TRUE(ReadConfigFile()) << "case " << i;
         EXPECT_TRUE(c.ok()) << "case " << i;
-        EXPECT_EQ(ErrorLines("Error Reading ini file"), 1) << "case " << i;
+        EXPECT_EQ(ErrorEntries(),
+            std::vector<std::string> { Entry("Error Reading ini file", QString::fromLatin1(c.message)) })
+            << "case " << i;
         EXPECT_TRUE(PanelsBuilt()) << "case " << i;
         ++i;
     }
@@ -410,9 +422,10 @@ TEST_F(ConfigFile, UnreadableFileIsKeptBeforeTheFirstRewrite)
     const QString copy = QStringLiteral("zalconfig.ini unreadable 121826 1925");
     EXPECT_EQ(ReadFile(copy), broken);
     EXPECT_NE(ReadFile(ConfigName), broken);
-    const QByteArray line
-        = "Error Reading ini file              Unreadable zalconfig.ini kept as " + copy.toLatin1();
-    EXPECT_TRUE(ReadFile(QStringLiteral("Errorlog.txt")).contains(line));
+    EXPECT_EQ(ErrorEntries(),
+        (std::vector<std::string> { Entry("Error Reading ini file",
+                                        QStringLiteral("Error #  1006 - Unexpected end of data: [OUTPUT1]")),
+            Entry("Error Reading ini file", QStringLiteral("Unreadable zalconfig.ini kept as ") + copy) }));
     // Only the first rewrite keeps a copy.
     QFile::remove(PathOf(copy));
     ASSERT_TRUE(WriteConfigFile());

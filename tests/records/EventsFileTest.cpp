@@ -156,20 +156,21 @@ TEST_F(EventsFile, BadRecordsAreSkippedAndTheRestSorted)
         const char* name;
         QByteArray file;
         QStringList first;
-        int errors;
+        const char* message;
     };
     const Case cases[] = {
         { "panel beyond the outputs",
             Header(3) + Record(0, "10:00:00", "late") + Record(7, "01:00:00", "lost")
                 + Record(0, "09:00:00", "early"),
-            { u"early"_s, u"late"_s }, 1 },
-        { "count past the end", Header(3) + good + Record(0, "08:00:00", "cut").left(20), { u"early"_s, u"late"_s },
-            1 },
-        { "negative count", Header(-5) + good, {}, 1 },
-        { "header cut", QByteArray("\x01\x00\x02", 3), {}, 1 },
+            { u"early"_s, u"late"_s }, "Error #  1005 - Index out of range: event for panel 8" },
+        { "count past the end", Header(3) + good + Record(0, "08:00:00", "cut").left(20),
+            { u"early"_s, u"late"_s }, "Error #  1006 - Unexpected end of data: 2 of 3 event records" },
+        { "negative count", Header(-5) + good, {}, "Error #  1004 - Value out of range: event count -5" },
+        { "header cut", QByteArray("\x01\x00\x02", 3), {},
+            "Error #  1006 - Unexpected end of data: event count 0" },
         { "source out of range",
             Header(2) + Record(0, "10:00:00", "late", -4) + Record(0, "09:00:00", "early"),
-            { u"early"_s, u"late"_s }, 1 },
+            { u"early"_s, u"late"_s }, "Error #  1004 - Value out of range: event source -4" },
     };
     for (const Case& c : cases) {
         SetUp();
@@ -178,7 +179,9 @@ TEST_F(EventsFile, BadRecordsAreSkippedAndTheRestSorted)
         ReadEventsFile();
         EXPECT_EQ(Labels(V.Outputs[0]), c.first) << c.name;
         EXPECT_EQ(V.Outputs[2].EventCount, 0) << c.name;
-        EXPECT_EQ(ErrorLines("Error Reading Events"), c.errors) << c.name;
+        EXPECT_EQ(ErrorEntries(),
+            std::vector<std::string> { Entry("Error Reading Events", QString::fromLatin1(c.message)) })
+            << c.name;
         for (const EventRecord& e : V.Outputs[0].Events)
             EXPECT_TRUE(e.Source == 16383 || (e.Source >= 0 && e.Source < 16383)) << c.name;
     }

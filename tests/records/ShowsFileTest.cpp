@@ -163,7 +163,10 @@ TEST_F(ShowsFile, UnreadableFileKeepsTheShowsAndThePool)
         EXPECT_EQ(V.SilenceOutCount, 1) << c.name;
         EXPECT_EQ(V.SilenceOuts[0].Output, 9) << c.name;
         EXPECT_EQ(Table(), (QMap<int, int> { { 9, 0 } })) << c.name;
-        EXPECT_EQ(ErrorLines("Error Reading shows"), 1) << c.name;
+        EXPECT_EQ(ErrorEntries(),
+            std::vector<std::string> { Entry("Error Reading shows",
+                QStringLiteral("Error #  1006 - Unexpected end of data: ZALShows.dat")) })
+            << c.name;
     }
 }
 
@@ -180,18 +183,24 @@ TEST_F(ShowsFile, BadValuesAreReportedAndReplaced)
         const char* name;
         QByteArray bytes;
         Check ok;
+        const char* message;
     };
     const Case cases[] = {
         { "negative show count", QByteArray("\x01\x00\xFF\xFF\x00\x00", 6),
-            [] { return V.ShowCount == 0 && V.Shows.size() == 1 && V.SilenceOutCount == 0; } },
+            [] { return V.ShowCount == 0 && V.Shows.size() == 1 && V.SilenceOutCount == 0; },
+            "Error #  1004 - Value out of range: shows -1" },
         { "downlink out of range", with(show1, "\x20\x4E"),
-            [] { return V.Shows[0].DownlinkSource == UndefinedChannel; } },
+            [] { return V.Shows[0].DownlinkSource == UndefinedChannel; },
+            "Error #  1004 - Value out of range: channel 20000" },
         { "negative destination", with(show1 + 4, "\xFF\xFF"),
-            [] { return V.Shows[0].OutputsLeft[0] == 16383; } },
+            [] { return V.Shows[0].OutputsLeft[0] == 16383; },
+            "Error #  1004 - Value out of range: channel -1" },
         { "detect time out of range", with(show1 + 2 + 14 + 8 + 18 + 2, "\x84\x03"),
-            [] { return V.Shows[0].DetectTime == 8 && V.Shows[0].ReturnTime == 5; } },
+            [] { return V.Shows[0].DetectTime == 8 && V.Shows[0].ReturnTime == 5; },
+            "Error #  1004 - Value out of range: detect time 900" },
         { "pool output out of range", with(trailer + 4, "\xFF\xFF"),
-            [] { return V.SilenceOutCount == 2 && V.SilenceOuts[1].Output == 31; } },
+            [] { return V.SilenceOutCount == 2 && V.SilenceOuts[1].Output == 31; },
+            "Error #  1004 - Value out of range: pool output -1" },
     };
     for (const Case& c : cases) {
         SetUp();
@@ -199,7 +208,9 @@ TEST_F(ShowsFile, BadValuesAreReportedAndReplaced)
         WriteFile(ShowsName, c.bytes);
         ReadShowsFile();
         EXPECT_TRUE(c.ok()) << c.name;
-        EXPECT_EQ(ErrorLines("Error Reading shows"), 1) << c.name;
+        EXPECT_EQ(ErrorEntries(),
+            std::vector<std::string> { Entry("Error Reading shows", QString::fromLatin1(c.message)) })
+            << c.name;
     }
 }
 
@@ -214,7 +225,9 @@ TEST_F(ShowsFile, NegativeListCountReadsAsEmpty)
     ASSERT_EQ(V.ShowCount, 2);
     EXPECT_EQ(V.Shows[1].ShowOutputCount, 0);
     EXPECT_EQ(V.Shows[1].OutputsLeft.size(), 1);
-    EXPECT_EQ(ErrorLines("Error Reading shows"), 1);
+    EXPECT_EQ(ErrorEntries(),
+        std::vector<std::string> { Entry(
+            "Error Reading shows", QStringLiteral("Error #  1004 - Value out of range: show outputs -2")) });
 }
 
 TEST_F(ShowsFile, LongTitleIsCutTo255)
