@@ -9,7 +9,6 @@
 #include "records/WholeFile.h"
 
 #include <QFile>
-#include <charconv>
 #include <limits>
 
 namespace {
@@ -281,24 +280,9 @@ template <typename... Parts> void addLine(QString& text, const Parts&... parts)
     text += QLatin1String("\r\n");
 }
 
-// A number's decimal digits, without a string of its own.
-struct Decimal {
-    explicit Decimal(qint64 n)
-        : size(std::to_chars(digits, digits + sizeof digits, n).ptr - digits)
-    {
-    }
-    char digits[24];
-    qsizetype size;
-};
-
-QString& operator+=(QString& text, const Decimal& n)
+QString number(qint64 n)
 {
-    return text += QLatin1String(n.digits, n.size);
-}
-
-Decimal number(qint64 n)
-{
-    return Decimal(n);
+    return QString::number(n);
 }
 
 AppError settingsLines(QString& text)
