@@ -54,13 +54,13 @@ AppError keepUnreadableCopy(const QString& path, const QString& readLocation)
 }
 
 // Everything written and flushed: a full disk shows here, before the commit.
-bool writtenWhole(QSaveFile& f, const QByteArray& bytes)
+bool writtenWhole(QSaveFile& f, const QString& path, const QByteArray& bytes)
 {
-    const qint64 breakAt = fault() ? fault()(f.fileName(), bytes.size()) : -1;
+    const qint64 breakAt = fault() ? fault()(path, bytes.size()) : -1;
     const qint64 n = breakAt >= 0 ? qMin<qint64>(breakAt, bytes.size()) : bytes.size();
     if (f.write(bytes.constData(), n) != n || breakAt >= 0)
         return false;
-    const bool flushed = f.flush() && !(flushFault() && flushFault()(f.fileName()));
+    const bool flushed = f.flush() && !(flushFault() && flushFault()(path));
     return flushed && f.error() == QFileDevice::NoError;
 }
 
@@ -80,7 +80,7 @@ AppError SaveWhole(const QString& path, const QByteArray& bytes)
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly))
         return MakeError(ErrFileOpen, nameOf(path));
-    if (!writtenWhole(f, bytes)) {
+    if (!writtenWhole(f, path, bytes)) {
         f.cancelWriting();
         return MakeError(ErrFileWrite, nameOf(path));
     }
