@@ -10,7 +10,6 @@
 void ResetProgramState()
 {
     ResetVariables();
-    ActivityRows().setStringList({});
     ResetLogs();
     ResetWholeFiles();
     Clock::Reset();

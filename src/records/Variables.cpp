@@ -9,6 +9,7 @@ Variables V;
 void ResetVariables()
 {
     V = Variables {};
+    ActivityRows().setStringList({});
 }
 
 void SizeDefaultSwitcher()

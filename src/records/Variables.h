@@ -192,8 +192,9 @@ struct Variables {
 
 extern Variables V;
 
-// V back to the start values of a fresh run (before start-up). The rest of
-// the run-time state goes back with ResetProgramState().
+// V and the activity rows back to the start values of a fresh run (before
+// start-up). The rest of the run-time state goes back with
+// ResetProgramState().
 void ResetVariables();
 
 // The switcher image of a default switcher of 256 inputs and outputs, with
