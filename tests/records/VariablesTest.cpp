@@ -76,10 +76,12 @@ TEST_F(Records, ResetPutsBackStartValues)
     V.OutputCount = 7;
     V.RecvBuffer = "abc";
     V.Outputs.resize(3);
+    DisplayMessage(QStringLiteral("row"));
     ResetVariables();
     EXPECT_EQ(V.OutputCount, 0);
     EXPECT_TRUE(V.RecvBuffer.isEmpty());
     EXPECT_TRUE(V.Outputs.isEmpty());
+    EXPECT_EQ(ActivityRows().rowCount(), 0);
 }
 
 TEST_F(Records, InitNewShowOutsideTheListIsReported)
