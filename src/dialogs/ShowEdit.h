@@ -6,8 +6,8 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
-#include <QVector>
 #include <QtGlobal>
+#include <QVector>
 #include <optional>
 
 struct ShowRecord;

@@ -3,8 +3,8 @@
 // live run-time state (on air, alarm, monitor outputs) stays with the
 // shows it belongs to.
 
-#include <QVector>
 #include <QtGlobal>
+#include <QVector>
 
 struct ShowRecord;
 

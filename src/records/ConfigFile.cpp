@@ -13,44 +13,36 @@
 
 namespace {
 
-const QString ConfigName = QStringLiteral("zalconfig.ini");
-const QString ReadLocation = QStringLiteral("Error Reading ini file");
-const QString WriteLocation = QStringLiteral("Error Writing ini file");
-const QString Caption = QStringLiteral("File Error");
+const RecordsFile Config { QStringLiteral("zalconfig.ini"), QStringLiteral("Error Reading ini file"),
+    QStringLiteral("Error Writing ini file") };
 const QString DefaultServerIP = QStringLiteral("127.0.0.1");
-
-QString configPath()
-{
-    return AppFile(ConfigName);
-}
 
 void reportRead(const AppError& err)
 {
-    ReportError(ReadLocation, Caption, err);
-    MarkUnreadable(configPath());
+    ReportUnreadable(Config, err);
 }
 
-bool has(const QString& line, const char* key)
+bool has(QStringView line, const char* key)
 {
     return line.startsWith(QLatin1String(key));
 }
 
 // The value from character pos (counted from 1) to the end of the line:
 // whatever this program wrote there is taken whole.
-QString valueAt(const QString& line, int pos)
+QStringView valueAt(QStringView line, int pos)
 {
     return line.mid(pos - 1);
 }
 
 // The key and its value as they stood, for the error log.
-AppError badValue(const char* key, const QString& value)
+AppError badValue(const char* key, QStringView value)
 {
     return MakeError(ErrOutOfRange, QLatin1String(key) + QLatin1Char('=') + value.left(40));
 }
 
 // A number from character pos: not positive gives fallback; above max is
 // reported and gives fallback too.
-qint64 positiveSetting(const QString& line, int pos, const char* key, qint64 max, qint64 fallback)
+qint64 positiveSetting(QStringView line, int pos, const char* key, qint64 max, qint64 fallback)
 {
     const double n = LeadingNumber(valueAt(line, pos));
     if (n <= 0)
@@ -63,7 +55,7 @@ qint64 positiveSetting(const QString& line, int pos, const char* key, qint64 max
 }
 
 // A number from character pos within lo .. hi; outside is reported and gives fallback.
-qint64 rangedSetting(const QString& line, int pos, const char* key, qint64 lo, qint64 hi, qint64 fallback)
+qint64 rangedSetting(QStringView line, int pos, const char* key, qint64 lo, qint64 hi, qint64 fallback)
 {
     const double n = LeadingNumber(valueAt(line, pos));
     if (n >= double(lo) && n <= double(hi))
@@ -79,17 +71,17 @@ OutputRecord unassignedOutput()
     return o;
 }
 
-void storeOutputCount(const QString& line)
+void storeOutputCount(QStringView line)
 {
     V.OutputCount = qint16(positiveSetting(line, 14, "Output Count", MaxOutputCount, 64));
     V.Outputs = QVector<OutputRecord>(V.OutputCount, unassignedOutput());
 }
 
 // Tests line against the settings keys in their order; other lines are ignored.
-void storeSetting(const QString& line)
+void storeSetting(QStringView line)
 {
     if (has(line, "Server IP Address")) {
-        V.ServerIP = valueAt(line, 19).isEmpty() ? DefaultServerIP : valueAt(line, 19);
+        V.ServerIP = valueAt(line, 19).isEmpty() ? DefaultServerIP : valueAt(line, 19).toString();
     } else if (has(line, "Server IP Port")) {
         V.ServerPort = qint32(positiveSetting(line, 16, "Server IP Port", 65535, 1250));
     } else if (has(line, "Maximum Log File Size")) {
@@ -108,28 +100,28 @@ void storeSetting(const QString& line)
     }
 }
 
-void storeEventCount(OutputRecord& o, const QString& line)
+void storeEventCount(OutputRecord& o, QStringView line)
 {
     o.EventCount = qint16(rangedSetting(line, 13, "Event Count", 0, MaxEventCount, 0));
     o.Events = QVector<EventRecord>(qMax<qsizetype>(o.EventCount, 1));
 }
 
 // Line k (1 to 4) after a section header; a line without its key is skipped.
-void storeSectionLine(OutputRecord& o, int k, const QString& line)
+void storeSectionLine(OutputRecord& o, int k, QStringView line)
 {
     if (k == 1 && has(line, "Output")) {
         o.Dest = qint16(positiveSetting(line, 8, "Output", UndefinedChannel, UndefinedChannel));
     } else if (k == 2 && has(line, "Display Options")) {
         o.DisplayOptions = qint16(rangedSetting(line, 17, "Display Options", -32768, 32767, 0));
     } else if (k == 3 && has(line, "Custom Label")) {
-        o.Label = valueAt(line, 14).isEmpty() ? QStringLiteral("None") : valueAt(line, 14);
+        o.Label = valueAt(line, 14).isEmpty() ? QStringLiteral("None") : valueAt(line, 14).toString();
     } else if (k == 4 && has(line, "Event Count")) {
         storeEventCount(o, line);
     }
 }
 
 // The record a section header selects; null (reported) when it names no panel.
-OutputRecord* sectionOutput(const QString& header)
+OutputRecord* sectionOutput(QStringView header)
 {
     const qsizetype close = header.indexOf(QLatin1Char(']'));
     const double n = close < 0 ? 0 : LeadingNumber(header.mid(7, close - 7));
@@ -140,44 +132,64 @@ OutputRecord* sectionOutput(const QString& header)
     return &V.Outputs[qsizetype(n) - 1];
 }
 
-// Reads the section whose header is lines[i]; the index after its four
-// lines, or -1 when the file ends within them.
-qsizetype readSection(const QStringList& lines, qsizetype i)
+// The lines of a text one after the other, each ended by CR LF, a lone
+// CR or LF, or the end of the text.
+class Lines {
+public:
+    explicit Lines(QStringView text)
+        : text_(text)
+        , cr_(text.indexOf(QLatin1Char('\r')))
+        , lf_(text.indexOf(QLatin1Char('\n')))
+    {
+    }
+    // False at the end of the text.
+    bool next(QStringView& line)
+    {
+        if (start_ >= text_.size())
+            return false;
+        if (cr_ >= 0 && cr_ < start_)
+            cr_ = text_.indexOf(QLatin1Char('\r'), start_);
+        if (lf_ >= 0 && lf_ < start_)
+            lf_ = text_.indexOf(QLatin1Char('\n'), start_);
+        const qsizetype end = cr_ < 0 ? (lf_ < 0 ? text_.size() : lf_) : (lf_ < 0 ? cr_ : qMin(cr_, lf_));
+        line = text_.sliced(start_, end - start_);
+        start_ = end + (end == cr_ && lf_ == cr_ + 1 ? 2 : 1);
+        return true;
+    }
+
+private:
+    QStringView text_;
+    qsizetype start_ = 0;
+    qsizetype cr_;
+    qsizetype lf_;
+};
+
+// Reads the four lines after the section header; false when the text ends
+// within them.
+bool readSection(Lines& lines, QStringView header)
 {
     OutputRecord skipped;
-    OutputRecord* o = sectionOutput(lines[i]);
+    OutputRecord* o = sectionOutput(header);
+    QStringView line;
     for (int k = 1; k <= 4; ++k) {
-        if (i + k >= lines.size())
-            return -1;
-        storeSectionLine(o ? *o : skipped, k, lines[i + k]);
+        if (!lines.next(line))
+            return false;
+        storeSectionLine(o ? *o : skipped, k, line);
     }
-    return i + 5;
+    return true;
 }
 
-QStringList splitLines(const QString& text)
+// Walks the lines; false when the text ends inside a section (reported).
+bool readLines(QStringView text)
 {
-    QString t = text;
-    t.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    QStringList lines = t.split(QLatin1Char('\n'));
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
-}
-
-// Walks the lines; false when the file ends inside a section (reported).
-bool readLines(const QStringList& lines)
-{
-    for (qsizetype i = 0; i < lines.size();) {
-        if (has(lines[i], "[OUTPUT")) {
-            const qsizetype next = readSection(lines, i);
-            if (next < 0) {
-                reportRead(MakeError(ErrEndOfData, lines[i].left(40)));
-                return false;
-            }
-            i = next;
-        } else {
-            storeSetting(lines[i]);
-            ++i;
+    Lines lines(text);
+    QStringView line;
+    while (lines.next(line)) {
+        if (!has(line, "[OUTPUT")) {
+            storeSetting(line);
+        } else if (!readSection(lines, line)) {
+            reportRead(MakeError(ErrEndOfData, line.left(40).toString()));
+            return false;
         }
     }
     return true;
@@ -210,15 +222,20 @@ void padOutputs()
         V.Outputs.resize(V.OutputCount, o);
 }
 
-// False, after its report, for a file that could not be read whole.
-bool readConfig()
+// The settings that a file may leave unset keep the program's defaults.
+void useUnsetDefaults()
 {
-    QByteArray bytes;
-    if (!ReadWhole(configPath(), bytes)) {
-        reportRead(MakeError(ErrFileOpen, ConfigName));
-        return false;
-    }
-    if (!readLines(splitLines(FromCp1252(bytes))))
+    V.ServerIP = DefaultServerIP;
+    V.ServerPort = 1250;
+    V.MaxLogFileSize = 5000;
+}
+
+// False, after its report, when the lines stop within a section or never
+// set the Output Count.
+bool readText(const QByteArray& bytes)
+{
+    const QString text = FromCp1252(bytes);
+    if (!readLines(text))
         return false;
     if (V.Outputs.size() < V.OutputCount) {
         reportRead(MakeError(ErrBadFormat, QStringLiteral("no Output Count line")));
@@ -227,8 +244,20 @@ bool readConfig()
     return true;
 }
 
-bool finishConfig()
+// After a read error every panel's record can still be planned and shown.
+void giveEveryRecordAnEntry()
 {
+    for (qint16 k = 0; k < V.OutputCount; ++k)
+        if (V.Outputs[k].Events.isEmpty())
+            V.Outputs[k].Events.resize(1);
+}
+
+// The common end, also after a read error: read is what the reader returns.
+bool finishConfig(bool read)
+{
+    padOutputs();
+    if (!read)
+        giveEveryRecordAnEntry();
     if (V.MaxLogFileSize == 0)
         V.MaxLogFileSize = 5000;
     if (V.MaxDisplay == 0)
@@ -236,7 +265,7 @@ bool finishConfig()
     for (qint16 k = 0; k < V.OutputCount; ++k)
         V.Outputs[k].Active = V.Outputs[k].Dest != UndefinedChannel ? FlagTrue : FlagFalse;
     MainWindow().UpdateOutputs();
-    return true;
+    return read;
 }
 
 bool hasLineBreak(const QString& text)
@@ -244,47 +273,62 @@ bool hasLineBreak(const QString& text)
     return text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n'));
 }
 
-AppError settingsLines(QStringList& lines)
+// Appends one line and its CR LF.
+template <typename... Parts> void addLine(QString& text, const Parts&... parts)
+{
+    ((text += parts), ...);
+    text += QLatin1String("\r\n");
+}
+
+QString number(qint64 n)
+{
+    return QString::number(n);
+}
+
+AppError settingsLines(QString& text)
 {
     if (hasLineBreak(V.ServerIP))
         return MakeError(ErrBadFormat, QStringLiteral("Server IP Address"));
     if (V.OutputCount < 1 || V.OutputCount > MaxOutputCount || V.OutputCount > V.Outputs.size())
         return MakeError(ErrOutOfRange, QStringLiteral("Output Count %1").arg(V.OutputCount));
-    lines << QStringLiteral("[CONFIGURATION]") << QStringLiteral("Server IP Address=") + V.ServerIP
-          << QStringLiteral("Server IP Port=%1").arg(V.ServerPort)
-          << QStringLiteral("Maximum Log File Size=%1").arg(V.MaxLogFileSize)
-          << QStringLiteral("Maximum Display=%1").arg(V.MaxDisplay)
-          << QStringLiteral("Alarm Relay=%1").arg(V.AlarmRelay)
-          << QStringLiteral("Default View=")
-            + (V.DefaultView == DefaultViewLarge ? QStringLiteral("Large") : QStringLiteral("Normal"))
-          << QStringLiteral("Program Mode=")
-            + (V.ProgramMode == ProgramModeOutput ? QStringLiteral("Output") : QStringLiteral("Show"))
-          << QStringLiteral("Output Count=%1").arg(V.OutputCount);
+    addLine(text, QLatin1String("[CONFIGURATION]"));
+    addLine(text, QLatin1String("Server IP Address="), V.ServerIP);
+    addLine(text, QLatin1String("Server IP Port="), number(V.ServerPort));
+    addLine(text, QLatin1String("Maximum Log File Size="), number(V.MaxLogFileSize));
+    addLine(text, QLatin1String("Maximum Display="), number(V.MaxDisplay));
+    addLine(text, QLatin1String("Alarm Relay="), number(V.AlarmRelay));
+    addLine(text, QLatin1String("Default View="),
+        QLatin1String(V.DefaultView == DefaultViewLarge ? "Large" : "Normal"));
+    addLine(text, QLatin1String("Program Mode="),
+        QLatin1String(V.ProgramMode == ProgramModeOutput ? "Output" : "Show"));
+    addLine(text, QLatin1String("Output Count="), number(V.OutputCount));
     return {};
 }
 
-AppError sectionLines(QStringList& lines, qint16 n)
+AppError sectionLines(QString& text, qint16 n)
 {
     const OutputRecord& o = V.Outputs[n - 1];
     if (hasLineBreak(o.Label))
         return MakeError(ErrBadFormat, QStringLiteral("Custom Label of panel %1").arg(n));
     if (o.EventCount < 0 || o.EventCount > MaxEventCount)
         return MakeError(ErrOutOfRange, QStringLiteral("Event Count of panel %1").arg(n));
-    lines << QStringLiteral("[OUTPUT%1]").arg(n) << QStringLiteral("Output=%1").arg(o.Dest)
-          << QStringLiteral("Display Options=%1").arg(o.DisplayOptions)
-          << QStringLiteral("Custom Label=") + o.Label << QStringLiteral("Event Count=%1").arg(o.EventCount);
+    addLine(text, QLatin1String("[OUTPUT"), number(n), QLatin1String("]"));
+    addLine(text, QLatin1String("Output="), number(o.Dest));
+    addLine(text, QLatin1String("Display Options="), number(o.DisplayOptions));
+    addLine(text, QLatin1String("Custom Label="), o.Label);
+    addLine(text, QLatin1String("Event Count="), number(o.EventCount));
     return {};
 }
 
 // The whole file as it will be written, checked first.
 AppError configBytes(QByteArray& bytes)
 {
-    QStringList lines;
-    AppError err = settingsLines(lines);
+    QString text;
+    text.reserve(200 + 90 * qMax<qsizetype>(V.OutputCount, 0));
+    AppError err = settingsLines(text);
     for (qint16 n = 1; err.Number == ErrNone && n <= V.OutputCount; ++n)
-        err = sectionLines(lines, n);
-    for (const QString& line : lines)
-        bytes += ToCp1252(line) + "\r\n";
+        err = sectionLines(text, n);
+    bytes = ToCp1252(text);
     return err;
 }
 
@@ -292,26 +336,33 @@ AppError configBytes(QByteArray& bytes)
 
 bool ReadConfigFile()
 {
-    if (!QFile::exists(configPath())) {
+    const QString path = RecordsPath(Config);
+    if (!QFile::exists(path)) {
         useMissingFileDefaults();
-        return finishConfig();
+        return finishConfig(true);
     }
-    const bool read = readConfig();
-    padOutputs();
-    return read && finishConfig();
+    QByteArray bytes;
+    if (ReadWhole(path, bytes))
+        return ReadConfigBytes(bytes);
+    useUnsetDefaults();
+    reportRead(MakeError(ErrFileOpen, Config.Name));
+    return finishConfig(false);
+}
+
+bool ReadConfigBytes(const QByteArray& bytes)
+{
+    useUnsetDefaults();
+    return finishConfig(readText(bytes));
+}
+
+AppError ConfigFileBytes(QByteArray& bytes)
+{
+    return configBytes(bytes);
 }
 
 bool WriteConfigFile()
 {
-    QByteArray bytes;
-    AppError err = configBytes(bytes);
-    if (err.Number == ErrNone)
-        err = ReplaceFile(configPath(), bytes, ReadLocation);
-    if (err.Number != ErrNone) {
-        ReportError(WriteLocation, Caption, err);
-        return false;
-    }
-    return true;
+    return SaveRecordsFile(Config, configBytes);
 }
 
 bool ValidateIPAddress(const QString& Text)

@@ -1,5 +1,7 @@
 #include "records/Cp1252.h"
 
+#include <QLatin1StringView>
+#include <QStringAlgorithms>
 #include <array>
 
 namespace {
@@ -23,20 +25,37 @@ char toByte(char16_t c)
 
 } // namespace
 
-QString FromCp1252(const QByteArray& bytes)
+// Plain ASCII, the usual content, is converted by Qt's own routines.
+QString FromCp1252(QByteArrayView bytes)
 {
+    if (QtPrivate::isAscii(QLatin1StringView(bytes)))
+        return QString::fromLatin1(bytes);
     QString s(bytes.size(), Qt::Uninitialized);
+    const char* from = bytes.data();
+    QChar* to = s.data();
     for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const auto b = static_cast<unsigned char>(bytes[i]);
-        s[i] = QChar(b >= 0x80 && b < 0xA0 ? High[b - 0x80] : char16_t(b));
+        const auto b = static_cast<unsigned char>(from[i]);
+        to[i] = QChar(b >= 0x80 && b < 0xA0 ? High[b - 0x80] : char16_t(b));
     }
     return s;
 }
 
-QByteArray ToCp1252(const QString& text)
+void AppendCp1252(QByteArray& out, QStringView text)
 {
-    QByteArray out(text.size(), Qt::Uninitialized);
+    if (QtPrivate::isAscii(text)) {
+        out += QStringView(text).toLatin1();
+        return;
+    }
+    const qsizetype at = out.size();
+    out.resize(at + text.size());
+    const QChar* from = text.data();
+    char* to = out.data() + at;
     for (qsizetype i = 0; i < text.size(); ++i)
-        out[i] = toByte(text[i].unicode());
+        to[i] = toByte(from[i].unicode());
+}
+QByteArray ToCp1252(QStringView text)
+{
+    QByteArray out;
+    AppendCp1252(out, text);
     return out;
 }

@@ -10,10 +10,8 @@
 
 namespace {
 
-const QString EventsName = QStringLiteral("ZALEvents.dat");
-const QString ReadLocation = QStringLiteral("Error Reading Events");
-const QString WriteLocation = QStringLiteral("Error Saving Events");
-const QString Caption = QStringLiteral("File Error");
+const RecordsFile Events { QStringLiteral("ZALEvents.dat"), QStringLiteral("Error Reading Events"),
+    QStringLiteral("Error Saving Events") };
 constexpr qint16 FormatVersion = 1;
 constexpr qsizetype LabelWidth = 12;
 
@@ -22,15 +20,9 @@ struct FileEvent {
     EventRecord Event;
 };
 
-QString eventsPath()
-{
-    return AppFile(EventsName);
-}
-
 void reportRead(const AppError& err)
 {
-    ReportError(ReadLocation, Caption, err);
-    MarkUnreadable(eventsPath());
+    ReportUnreadable(Events, err);
 }
 
 // Every record of Outputs that has a panel number in the files.
@@ -187,29 +179,43 @@ AppError eventsBytes(QByteArray& bytes)
     return err;
 }
 
-} // namespace
-
-void ReadEventsFile()
+// Hands the records out to their outputs, corrects the counts and sorts.
+void takeEvents(const QVector<FileEvent>& list)
 {
     QVector<qint16> counters(outputsCovered(), 0);
-    if (QFile::exists(eventsPath())) {
-        QByteArray bytes;
-        if (ReadWhole(eventsPath(), bytes))
-            handOut(readRecords(bytes), counters);
-        else
-            reportRead(MakeError(ErrFileOpen, EventsName));
-    }
+    handOut(list, counters);
     correctCounts(counters);
     for (qsizetype k = 0; k < counters.size(); ++k)
         sortByTime(V.Outputs[k].Events, V.Outputs[k].EventCount);
 }
 
+} // namespace
+
+void ReadEventsFile()
+{
+    const QString path = RecordsPath(Events);
+    QByteArray bytes;
+    if (!QFile::exists(path)) {
+        takeEvents({});
+    } else if (!ReadWhole(path, bytes)) {
+        reportRead(MakeError(ErrFileOpen, Events.Name));
+        takeEvents({});
+    } else {
+        ReadEventsBytes(bytes);
+    }
+}
+
+void ReadEventsBytes(const QByteArray& bytes)
+{
+    takeEvents(readRecords(bytes));
+}
+
+AppError EventsFileBytes(QByteArray& bytes)
+{
+    return eventsBytes(bytes);
+}
+
 void WriteEventsFile()
 {
-    QByteArray bytes;
-    AppError err = eventsBytes(bytes);
-    if (err.Number == ErrNone)
-        err = ReplaceFile(eventsPath(), bytes, ReadLocation);
-    if (err.Number != ErrNone)
-        ReportError(WriteLocation, Caption, err);
+    SaveRecordsFile(Events, eventsBytes);
 }

@@ -34,7 +34,7 @@ qint16 LeReader::Int16()
 
 QString LeReader::Text(qsizetype length)
 {
-    return take(length) ? FromCp1252(bytes_.mid(pos_ - length, length)) : QString();
+    return take(length) ? FromCp1252(QByteArrayView(bytes_).sliced(pos_ - length, length)) : QString();
 }
 
 void LeWriter::Int16(qint16 v)
@@ -46,5 +46,5 @@ void LeWriter::Int16(qint16 v)
 
 void LeWriter::Text(const QString& text)
 {
-    bytes_.append(ToCp1252(text));
+    AppendCp1252(bytes_, text);
 }

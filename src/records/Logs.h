@@ -5,8 +5,8 @@
 
 #include <QDateTime>
 #include <QString>
-#include <QStringList>
 #include <QStringListModel>
+#include <functional>
 
 // One line in Errorlog.txt for the current error (err), at Location.
 void ReportError(const QString& Location, const QString& Caption, const AppError& err = {});
@@ -25,7 +25,15 @@ QString ActivityStamp(const QDateTime& t);   // "ddd, mmm dd, yyyy - hh:mm:ss"
 QString ErrorLogStamp(const QDateTime& t);   // short date, then long time
 QString FileStamp(const QDateTime& t);       // "MMDDYY HHMM"
 
-// Appends Windows-1252 lines, each ending in CR LF. False on failure.
-bool AppendLines(const QString& path, const QStringList& lines, bool truncate = false);
 // The full path of a file in AppPath.
 QString AppFile(const QString& name);
+
+// Each log stays open between lines while it is the file at its path.
+// Closes both and forgets their rotated copies; lines go to the files.
+void ResetLogs();
+
+// Test seam: every log line (without its line end) goes to sink instead
+// of a file, with the log's file name; no header, no rotation. An empty
+// function sends the lines to the files again.
+using LogSink = std::function<void(const QString& logName, const QString& line)>;
+void SendLogLinesTo(LogSink sink);

@@ -12,9 +12,8 @@
 
 namespace {
 
-const QString ShowsName = QStringLiteral("ZALShows.dat");
-const QString ReadLocation = QStringLiteral("Error Reading shows");
-const QString WriteLocation = QStringLiteral("Error Saving Shows");
+const RecordsFile ShowsData { QStringLiteral("ZALShows.dat"), QStringLiteral("Error Reading shows"),
+    QStringLiteral("Error Saving Shows") };
 const QString PrintLocation = QStringLiteral("Error Saving Shows to text file");
 const QString Caption = QStringLiteral("File Error");
 constexpr qint16 FormatVersion = 1;
@@ -27,15 +26,9 @@ struct ShowsContent {
     qint16 PoolCount = 0;
 };
 
-QString showsPath()
-{
-    return AppFile(ShowsName);
-}
-
 void reportRead(const AppError& err)
 {
-    ReportError(ReadLocation, Caption, err);
-    MarkUnreadable(showsPath());
+    ReportUnreadable(ShowsData, err);
 }
 
 // A count of entries of entrySize bytes each; negative is reported and
@@ -242,23 +235,36 @@ AppError showsBytes(QByteArray& bytes)
     return {};
 }
 
+// The title filled to 25 columns; a longer one keeps a blank before the times.
+QString listTitle(const QString& title)
+{
+    return title.size() < 25 ? title.leftJustified(25) : title + QLatin1Char(' ');
+}
+
 } // namespace
 
 void ReadShowsFile()
 {
-    if (!QFile::exists(showsPath())) {
+    const QString path = RecordsPath(ShowsData);
+    QByteArray bytes;
+    if (!QFile::exists(path)) {
         V.Shows = { newShow() };
         V.ShowCount = 1;
         WriteShowsFile();
         BuildSilenceOutTable();
-        return;
+    } else if (!ReadWhole(path, bytes)) {
+        reportRead(MakeError(ErrFileOpen, ShowsData.Name));
+        BuildSilenceOutTable();
+    } else {
+        ReadShowsBytes(bytes);
     }
-    QByteArray bytes;
+}
+
+void ReadShowsBytes(const QByteArray& bytes)
+{
     ShowsContent c;
-    if (!ReadWhole(showsPath(), bytes)) {
-        reportRead(MakeError(ErrFileOpen, ShowsName));
-    } else if (!readContent(bytes, c)) {
-        reportRead(MakeError(ErrEndOfData, ShowsName));
+    if (!readContent(bytes, c)) {
+        reportRead(MakeError(ErrEndOfData, ShowsData.Name));
     } else {
         V.SilenceOutCount = c.PoolCount;
         V.SilenceOuts = std::move(c.Pool);
@@ -268,14 +274,14 @@ void ReadShowsFile()
     BuildSilenceOutTable();
 }
 
+AppError ShowsFileBytes(QByteArray& bytes)
+{
+    return showsBytes(bytes);
+}
+
 void WriteShowsFile()
 {
-    QByteArray bytes;
-    AppError err = showsBytes(bytes);
-    if (err.Number == ErrNone)
-        err = ReplaceFile(showsPath(), bytes, ReadLocation);
-    if (err.Number != ErrNone)
-        ReportError(WriteLocation, Caption, err);
+    SaveRecordsFile(ShowsData, showsBytes);
 }
 
 void PrintShowList()
@@ -289,8 +295,9 @@ void PrintShowList()
         QByteArray bytes;
         for (qint16 i = 0; i < V.ShowCount; ++i) {
             const ShowRecord& s = V.Shows[i];
-            bytes += ToCp1252(s.Title.leftJustified(25) + s.StartTime + QStringLiteral(" - ") + s.EndTime)
-                + "\r\n";
+            const QString line = listTitle(s.Title) + s.StartTime + QStringLiteral(" - ") + s.EndTime;
+            AppendCp1252(bytes, line);
+            bytes += "\r\n";
         }
         err = SaveWhole(path, bytes);
     }

@@ -11,21 +11,22 @@ bool isDigit(QChar c)
 
 } // namespace
 
-double LeadingNumber(const QString& text)
+double LeadingNumber(QStringView text)
 {
-    qsizetype i = 0;
-    while (i < text.size() && (text[i] == QLatin1Char(' ') || text[i] == QLatin1Char('\t')))
-        ++i;
+    const QChar* p = text.data();
+    const QChar* const end = p + text.size();
+    while (p != end && (*p == QLatin1Char(' ') || *p == QLatin1Char('\t')))
+        ++p;
     double sign = 1.0;
-    if (i < text.size() && (text[i] == QLatin1Char('-') || text[i] == QLatin1Char('+')))
-        sign = text[i++] == QLatin1Char('-') ? -1.0 : 1.0;
+    if (p != end && (*p == QLatin1Char('-') || *p == QLatin1Char('+')))
+        sign = *p++ == QLatin1Char('-') ? -1.0 : 1.0;
     double value = 0.0;
-    for (; i < text.size() && isDigit(text[i]); ++i)
-        value = value * 10.0 + text[i].digitValue();
-    if (i < text.size() && text[i] == QLatin1Char('.')) {
+    for (; p != end && isDigit(*p); ++p)
+        value = value * 10.0 + (p->unicode() - u'0');
+    if (p != end && *p == QLatin1Char('.')) {
         double scale = 0.1;
-        for (++i; i < text.size() && isDigit(text[i]); ++i, scale /= 10.0)
-            value += scale * text[i].digitValue();
+        for (++p; p != end && isDigit(*p); ++p, scale /= 10.0)
+            value += scale * (p->unicode() - u'0');
     }
     return std::nearbyint(sign * value);
 }

@@ -2,11 +2,13 @@
 
 #include "records/Logs.h"
 
+#include <algorithm>
+
 Variables V;
 
 void ResetVariables()
 {
-    V = Variables{};
+    V = Variables {};
     ActivityRows().setStringList({});
 }
 
@@ -25,6 +27,11 @@ void SizeDefaultSwitcher()
 
 void InitNewShow(qint16& Index)
 {
+    if (!InRange(V.TempShows, Index)) {
+        ReportError(QStringLiteral("Error Creating New Show"), QStringLiteral("Display Error"),
+            MakeError(ErrBadIndex, QStringLiteral("show %1 of %2").arg(Index).arg(V.TempShows.size())));
+        return;
+    }
     ShowRecord& s = V.TempShows[Index];
     s.Title = QStringLiteral("New Show");
     s.StartTime = s.EndTime = QString::fromLatin1(UnsetTime);
@@ -47,9 +54,8 @@ void InitNewShow(qint16& Index)
 
 void BuildSilenceOutTable()
 {
-    const qsizetype n = qMin<qsizetype>(V.SwitcherOutputCount, V.SilenceOutTable.size());
-    for (qsizetype i = 0; i < n; ++i)
-        V.SilenceOutTable[i] = UndefinedChannel;
+    const qsizetype n = qBound(qsizetype(0), qsizetype(V.SwitcherOutputCount), V.SilenceOutTable.size());
+    std::fill_n(V.SilenceOutTable.data(), n, UndefinedChannel);
     bool reported = false;
     for (qint16 j = 0; j < V.SilenceOutCount && j < V.SilenceOuts.size(); ++j) {
         const qint16 out = V.SilenceOuts[j].Output;

@@ -216,14 +216,17 @@ struct Variables {
 
 extern Variables V;
 
-// Back to the start values of a fresh run (before start-up).
+// V and the activity rows back to the start values of a fresh run (before
+// start-up). The rest of the run-time state goes back with
+// ResetProgramState().
 void ResetVariables();
 
 // The switcher image of a default switcher of 256 inputs and outputs, with
 // the default output names, until the switcher sends its own tables.
 void SizeDefaultSwitcher();
 
-// New-show defaults for TempShows(Index). The index must exist.
+// New-show defaults for TempShows(Index); an index outside TempShows is
+// reported and changes nothing.
 void InitNewShow(qint16& Index);
 
 // Rebuilds SilenceOutTable from the pool.

@@ -16,6 +16,12 @@ SaveFault& fault()
     return f;
 }
 
+FlushFault& flushFault()
+{
+    static FlushFault f;
+    return f;
+}
+
 QSet<QString>& unreadable()
 {
     static QSet<QString> paths;
@@ -47,6 +53,17 @@ AppError keepUnreadableCopy(const QString& path, const QString& readLocation)
     return {};
 }
 
+// Everything written and flushed: a full disk shows here, before the commit.
+bool writtenWhole(QSaveFile& f, const QString& path, const QByteArray& bytes)
+{
+    const qint64 breakAt = fault() ? fault()(path, bytes.size()) : -1;
+    const qint64 n = breakAt >= 0 ? qMin<qint64>(breakAt, bytes.size()) : bytes.size();
+    if (f.write(bytes.constData(), n) != n || breakAt >= 0)
+        return false;
+    const bool flushed = f.flush() && !(flushFault() && flushFault()(path));
+    return flushed && f.error() == QFileDevice::NoError;
+}
+
 } // namespace
 
 bool ReadWhole(const QString& path, QByteArray& bytes)
@@ -63,13 +80,11 @@ AppError SaveWhole(const QString& path, const QByteArray& bytes)
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly))
         return MakeError(ErrFileOpen, nameOf(path));
-    const qint64 breakAt = fault() ? fault()(path, bytes.size()) : -1;
-    if (breakAt >= 0) {
-        f.write(bytes.constData(), qMin<qint64>(breakAt, bytes.size()));
+    if (!writtenWhole(f, path, bytes)) {
         f.cancelWriting();
         return MakeError(ErrFileWrite, nameOf(path));
     }
-    if (f.write(bytes) != bytes.size() || !f.commit())
+    if (!f.commit())
         return MakeError(ErrFileWrite, nameOf(path));
     return {};
 }
@@ -77,6 +92,11 @@ AppError SaveWhole(const QString& path, const QByteArray& bytes)
 void SetSaveFault(SaveFault f)
 {
     fault() = std::move(f);
+}
+
+void SetFlushFault(FlushFault f)
+{
+    flushFault() = std::move(f);
 }
 
 void MarkUnreadable(const QString& path)
@@ -100,4 +120,34 @@ AppError ReplaceFile(const QString& path, const QByteArray& bytes, const QString
     if (kept.Number != ErrNone)
         return kept;
     return SaveWhole(path, bytes);
+}
+
+QString RecordsPath(const RecordsFile& file)
+{
+    return AppFile(file.Name);
+}
+
+void ReportUnreadable(const RecordsFile& file, const AppError& err)
+{
+    ReportError(file.ReadLocation, QStringLiteral("File Error"), err);
+    MarkUnreadable(RecordsPath(file));
+}
+
+bool SaveRecordsFile(const RecordsFile& file, const std::function<AppError(QByteArray&)>& compose)
+{
+    QByteArray bytes;
+    AppError err = compose(bytes);
+    if (err.Number == ErrNone)
+        err = ReplaceFile(RecordsPath(file), bytes, file.ReadLocation);
+    if (err.Number == ErrNone)
+        return true;
+    ReportError(file.WriteLocation, QStringLiteral("File Error"), err);
+    return false;
+}
+
+void ResetWholeFiles()
+{
+    unreadable().clear();
+    fault() = nullptr;
+    flushFault() = nullptr;
 }

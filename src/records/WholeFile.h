@@ -1,7 +1,8 @@
 #pragma once
 // Files read and written whole. A save writes the new content beside the old
-// file, which is replaced by a rename only once everything is written. A file
-// that could not be read whole is kept as a copy before it is first rewritten.
+// file, which is replaced by a rename only once everything is written and
+// flushed. A file that could not be read whole is kept as a copy before it
+// is first rewritten.
 
 #include "records/Errors.h"
 
@@ -15,10 +16,13 @@ bool ReadWhole(const QString& path, QByteArray& bytes);
 // Replaces the file at path by bytes. On failure the old file is untouched.
 AppError SaveWhole(const QString& path, const QByteArray& bytes);
 
-// Test seam: for a save of size bytes to path, the offset at which the
-// write breaks off, or -1 when it does not. An empty function clears it.
+// Test seams. SaveFault: for a save of size bytes to path, the offset at
+// which the write breaks off, or -1 when it does not. FlushFault: true when
+// the flush of the save to path fails. An empty function clears either.
 using SaveFault = std::function<qint64(const QString& path, qint64 size)>;
 void SetSaveFault(SaveFault fault);
+using FlushFault = std::function<bool(const QString& path)>;
+void SetFlushFault(FlushFault fault);
 
 // The file at path was not read whole.
 void MarkUnreadable(const QString& path);
@@ -29,3 +33,20 @@ QString UnreadableCopyPath(const QString& path);
 // Keeps a marked file as its copy (with an error-log line at readLocation),
 // then saves bytes in its place. Nothing is replaced when the copy fails.
 AppError ReplaceFile(const QString& path, const QByteArray& bytes, const QString& readLocation);
+
+// One of the program's record files in AppPath and the locations its
+// read and write errors are reported at.
+struct RecordsFile {
+    QString Name;
+    QString ReadLocation;
+    QString WriteLocation;
+};
+QString RecordsPath(const RecordsFile& file);
+// A read error: reported at ReadLocation, the file marked unreadable.
+void ReportUnreadable(const RecordsFile& file, const AppError& err);
+// The writers' tail: composes the content, replaces the file by it, and
+// reports any failure at WriteLocation, leaving the file as it was.
+bool SaveRecordsFile(const RecordsFile& file, const std::function<AppError(QByteArray&)>& compose);
+
+// No marks, no seams.
+void ResetWholeFiles();

@@ -3,8 +3,8 @@
 // and their mappings, the sub-dialog openers, and a picture of it.
 
 #include "dialogs/Dialogs.h"
-#include "dialogs/ReportList.h"
 #include "dialogs/frmShows.h"
+#include "dialogs/ReportList.h"
 #include "records/Logs.h"
 #include "records/ShowsFile.h"
 #include "records/Variables.h"

@@ -1,4 +1,5 @@
-// Feeds arbitrary bytes to the configuration reader as zalconfig.ini.
+// Feeds arbitrary bytes to the configuration reader as the content of
+// zalconfig.ini.
 
 #include "FileFuzz.h"
 #include "records/ConfigFile.h"
@@ -10,10 +11,19 @@ namespace {
 
 void SetUp()
 {
-    ResetVariables();
-    V.AppPath = FileFuzz::Folder();
+    FileFuzz::Fresh();
     V.OutputCount = 1;
-    V.MaxLogFileSize = 64;
+}
+
+// Every panel has a usable record, read or not, and the link settings are set.
+void Check()
+{
+    if (V.Outputs.size() != V.OutputCount || V.ServerIP.isEmpty() || V.ServerPort <= 0
+        || V.MaxLogFileSize <= 0)
+        std::abort();
+    for (const OutputRecord& o : V.Outputs)
+        if (o.Active != (o.Dest != UndefinedChannel ? FlagTrue : FlagFalse))
+            std::abort();
 }
 
 } // namespace
@@ -22,13 +32,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArray input(reinterpret_cast<const char*>(data), qsizetype(size));
     FileFuzz::ReadBackStable(
-        QStringLiteral("zalconfig.ini"), input, SetUp,
-        [] {
-            ReadConfigFile();
-            V.MaxLogFileSize = 64;
-            if (V.Outputs.size() != V.OutputCount)
-                std::abort();
+        input, SetUp,
+        [](const QByteArray& bytes) {
+            ReadConfigBytes(bytes);
+            Check();
         },
-        [] { WriteConfigFile(); });
+        ConfigFileBytes);
     return 0;
 }

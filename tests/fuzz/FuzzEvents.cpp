@@ -1,4 +1,4 @@
-// Feeds arbitrary bytes to the events reader as ZALEvents.dat.
+// Feeds arbitrary bytes to the events reader as the content of ZALEvents.dat.
 
 #include "FileFuzz.h"
 #include "records/EventsFile.h"
@@ -21,9 +21,7 @@ OutputRecord Configured(qint16 eventCount, qsizetype entries)
 // file or not, and one output without any entry.
 void SetUp()
 {
-    ResetVariables();
-    V.AppPath = FileFuzz::Folder();
-    V.MaxLogFileSize = 64;
+    FileFuzz::Fresh();
     V.Outputs = { Configured(2, 2), Configured(0, 1), Configured(5, 5), Configured(0, 0) };
     V.OutputCount = 4;
     V.DisplaysLoaded = 1;
@@ -47,11 +45,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArray input(reinterpret_cast<const char*>(data), qsizetype(size));
     FileFuzz::ReadBackStable(
-        QStringLiteral("ZALEvents.dat"), input, SetUp,
-        [] {
-            ReadEventsFile();
+        input, SetUp,
+        [](const QByteArray& bytes) {
+            ReadEventsBytes(bytes);
             Check();
         },
-        [] { WriteEventsFile(); });
+        EventsFileBytes);
     return 0;
 }

@@ -1,4 +1,4 @@
-// Feeds arbitrary bytes to the shows reader as ZALShows.dat.
+// Feeds arbitrary bytes to the shows reader as the content of ZALShows.dat.
 
 #include "FileFuzz.h"
 #include "records/ShowsFile.h"
@@ -10,9 +10,7 @@ namespace {
 
 void SetUp()
 {
-    ResetVariables();
-    V.AppPath = FileFuzz::Folder();
-    V.MaxLogFileSize = 64;
+    FileFuzz::Fresh();
     V.SwitcherOutputCount = 256;
     V.SilenceOutTable = QVector<qint16>(256, 0);
     V.Shows = QVector<ShowRecord>(1);
@@ -48,11 +46,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArray input(reinterpret_cast<const char*>(data), qsizetype(size));
     FileFuzz::ReadBackStable(
-        QStringLiteral("ZALShows.dat"), input, SetUp,
-        [] {
-            ReadShowsFile();
+        input, SetUp,
+        [](const QByteArray& bytes) {
+            ReadShowsBytes(bytes);
             Check();
         },
-        [] { WriteShowsFile(); });
+        ShowsFileBytes);
     return 0;
 }

@@ -28,12 +28,8 @@ QStringList Before(const char* line)
     return QStringList { QString::fromLatin1(line) } + OneSection;
 }
 
-class ConfigFile : public TestEnv {
+class ConfigFile : public FileTest {
 protected:
-    int ErrorLines(const char* location) const
-    {
-        return int(ReadFile(QStringLiteral("Errorlog.txt")).count(QByteArray(QByteArray("   ") + location)));
-    }
     bool PanelsBuilt() const { return recorder.calls.contains(QStringLiteral("UpdateOutputs")); }
 };
 
@@ -103,7 +99,10 @@ TEST_F(ConfigFile, PositionalKeysAndDefaults)
         { "Maximum Display=12.5", display, "12" },
         { "Maximum Display=13.5", display, "14" },
         { "Maximum Log File Size=1234567", logSize, "1234567" },
-        { "server ip port=99", port, "4321" },
+        // No line sets it: the default, whatever the value before.
+        { "server ip port=99", port, "1250" },
+        { "Maximum Display=7", ip, "127.0.0.1" },
+        { "Maximum Display=7", logSize, "5000" },
         { "Default View=Large", view, "1" },
         { "Default View=large", view, "0" },
         { "Default View=Normal", view, "0" },
@@ -117,10 +116,38 @@ TEST_F(ConfigFile, PositionalKeysAndDefaults)
         ResetVariables();
         V.AppPath = Folder();
         V.ServerPort = 4321;
+        V.MaxLogFileSize = 0;
         V.ProgramMode = 7;
         WriteFile(ConfigName, Lines(QStringList { QString::fromLatin1(c.line) } + OneSection));
         EXPECT_TRUE(ReadConfigFile()) << c.line;
         EXPECT_EQ(c.get(), QString::fromLatin1(c.expected)) << c.line;
+    }
+}
+
+TEST_F(ConfigFile, EveryLineEndEndsALine)
+{
+    struct Case {
+        const char* name;
+        QByteArray end;
+        qint16 dest;
+    };
+    const Case cases[] = {
+        { "CR LF", "\r\n", 1 },
+        { "LF", "\n", 1 },
+        { "CR", "\r", 1 },
+        // CR CR LF: an empty line after each, so the section's lines are out of step.
+        { "CR CR LF", "\r\r\n", UndefinedChannel },
+    };
+    for (const Case& c : cases) {
+        ResetVariables();
+        V.AppPath = Folder();
+        QByteArray text = OneSection.join(QString::fromLatin1(c.end)).toLatin1();
+        WriteFile(ConfigName, text); // the last line without its end
+        EXPECT_TRUE(ReadConfigFile()) << c.name;
+        ASSERT_EQ(V.Outputs.size(), 1) << c.name;
+        EXPECT_EQ(V.Outputs[0].Dest, c.dest) << c.name;
+        EXPECT_EQ(V.Outputs[0].Label, c.dest == 1 ? QStringLiteral("x") : QString()) << c.name;
+        EXPECT_EQ(V.Outputs[0].Events.size(), c.dest == 1 ? 1 : 0) << c.name;
     }
 }
 
@@ -200,27 +227,37 @@ TEST_F(ConfigFile, WrittenValuesReadBackUnchanged)
     EXPECT_EQ(V.Outputs[1].Dest, 8);
 }
 
-TEST_F(ConfigFile, ReadErrorsStopWithoutPanels)
+TEST_F(ConfigFile, ReadErrorsKeepWhatWasReadAndDrawIt)
 {
     // Settings read before the error keep their values; a line inside a
-    // section is not taken as a setting.
+    // section is not taken as a setting. The records are usable and drawn,
+    // and the settings no line set keep their defaults.
     struct Case {
         const char* name;
         QStringList lines;
         qint16 relay;
-        int errors;
+        qint16 dest;
+        std::vector<std::string> errors;
     };
     const Case cases[] = {
         { "ends inside a section",
-            { QStringLiteral("Maximum Display=77"), QStringLiteral("Output Count=1"),
+            { QStringLiteral("Maximum Display=77"), QStringLiteral("Output Count=2"),
                 QStringLiteral("[OUTPUT1]"), QStringLiteral("Output=3"), QStringLiteral("Display Options=1"),
                 QStringLiteral("Alarm Relay=5") },
-            42, 1 },
+            42, 3,
+            { Entry("Error Reading ini file",
+                QStringLiteral("Error #  1006 - Unexpected end of data: [OUTPUT1]")) } },
         { "no Output Count line", { QStringLiteral("Maximum Display=77"), QStringLiteral("Alarm Relay=5") },
-            5, 1 },
+            5, UndefinedChannel,
+            { Entry("Error Reading ini file",
+                QStringLiteral("Error #  1007 - Invalid format: no Output Count line")) } },
         { "cut inside a section before any Output Count",
             { QStringLiteral("Maximum Display=77"), QStringLiteral("[OUTPUT1]"), QStringLiteral("Output=3") },
-            42, 2 },
+            42, UndefinedChannel,
+            { Entry("Error Reading ini file",
+                  QStringLiteral("Error #  1005 - Index out of range: section [OUTPUT1]")),
+                Entry("Error Reading ini file",
+                    QStringLiteral("Error #  1006 - Unexpected end of data: [OUTPUT1]")) } },
     };
     for (const Case& c : cases) {
         ResetVariables();
@@ -231,23 +268,38 @@ TEST_F(ConfigFile, ReadErrorsStopWithoutPanels)
         QFile::remove(PathOf(QStringLiteral("Errorlog.txt")));
         WriteFile(ConfigName, Lines(c.lines));
         EXPECT_FALSE(ReadConfigFile()) << c.name;
-        EXPECT_FALSE(PanelsBuilt()) << c.name;
-        EXPECT_EQ(ErrorLines("Error Reading ini file"), c.errors) << c.name;
+        EXPECT_EQ(recorder.calls, QStringList { QStringLiteral("UpdateOutputs") }) << c.name;
+        EXPECT_EQ(ErrorEntries(), c.errors) << c.name;
         EXPECT_EQ(V.MaxDisplay, 77) << c.name;
         EXPECT_EQ(V.AlarmRelay, c.relay) << c.name;
+        EXPECT_EQ(V.ServerIP, QStringLiteral("127.0.0.1")) << c.name;
+        EXPECT_EQ(V.ServerPort, 1250) << c.name;
+        EXPECT_EQ(V.MaxLogFileSize, 5000) << c.name;
         // Never fewer records than panels, even when the file named none.
         ASSERT_EQ(V.Outputs.size(), V.OutputCount) << c.name;
-        EXPECT_EQ(V.Outputs[0].Active, FlagFalse) << c.name;
+        EXPECT_EQ(V.Outputs[0].Dest, c.dest) << c.name;
+        for (const OutputRecord& o : V.Outputs) {
+            EXPECT_EQ(o.Active, o.Dest != UndefinedChannel ? FlagTrue : FlagFalse) << c.name;
+            EXPECT_GE(o.Events.size(), 1) << c.name;
+        }
     }
-    ASSERT_EQ(V.Outputs[0].Events.size(), 1);
 }
 
-TEST_F(ConfigFile, UnopenableFileIsAReadError)
+TEST_F(ConfigFile, UnopenableFileIsAReadErrorWithDefaults)
 {
     ASSERT_TRUE(QDir(Folder()).mkdir(ConfigName));
+    V.OutputCount = 1;
     EXPECT_FALSE(ReadConfigFile());
-    EXPECT_FALSE(PanelsBuilt());
-    EXPECT_EQ(ErrorLines("Error Reading ini file"), 1);
+    EXPECT_TRUE(PanelsBuilt());
+    EXPECT_EQ(ErrorEntries(),
+        std::vector<std::string> { Entry("Error Reading ini file",
+            QStringLiteral("Error #  1001 - File could not be opened: zalconfig.ini")) });
+    EXPECT_EQ(V.ServerIP, QStringLiteral("127.0.0.1"));
+    EXPECT_EQ(V.ServerPort, 1250);
+    EXPECT_EQ(V.MaxLogFileSize, 5000);
+    ASSERT_EQ(V.Outputs.size(), 1);
+    EXPECT_EQ(V.Outputs[0].Events.size(), 1);
+    EXPECT_EQ(V.Outputs[0].Active, FlagFalse);
 }
 
 TEST_F(ConfigFile, BadValuesAreReportedAndReplaced)
@@ -256,19 +308,27 @@ TEST_F(ConfigFile, BadValuesAreReportedAndReplaced)
     struct Case {
         QStringList lines;
         Check ok;
+        const char* message;
     };
     const Case cases[] = {
         { { QStringLiteral("Output Count=30000") },
-            [] { return V.OutputCount == 64 && V.Outputs.size() == 64; } },
-        { Before("Maximum Display=99999"), [] { return V.MaxDisplay == 125; } },
-        { Before("Server IP Port=70000"), [] { return V.ServerPort == 1250; } },
-        { Before("Alarm Relay=20000"), [] { return V.AlarmRelay == UndefinedChannel; } },
+            [] { return V.OutputCount == 64 && V.Outputs.size() == 64; },
+            "Error #  1004 - Value out of range: Output Count=30000" },
+        { Before("Maximum Display=99999"), [] { return V.MaxDisplay == 125; },
+            "Error #  1004 - Value out of range: Maximum Display=99999" },
+        { Before("Server IP Port=70000"), [] { return V.ServerPort == 1250; },
+            "Error #  1004 - Value out of range: Server IP Port=70000" },
+        { Before("Alarm Relay=20000"), [] { return V.AlarmRelay == UndefinedChannel; },
+            "Error #  1004 - Value out of range: Alarm Relay=20000" },
         { OneSection.mid(0, 5) + QStringList { QStringLiteral("Event Count=-5") },
-            [] { return V.Outputs[0].EventCount == 0 && V.Outputs[0].Events.size() == 1; } },
+            [] { return V.Outputs[0].EventCount == 0 && V.Outputs[0].Events.size() == 1; },
+            "Error #  1004 - Value out of range: Event Count=-5" },
         { OneSection.mid(0, 5) + QStringList { QStringLiteral("Event Count=20000") },
-            [] { return V.Outputs[0].EventCount == 0 && V.Outputs[0].Events.size() == 1; } },
+            [] { return V.Outputs[0].EventCount == 0 && V.Outputs[0].Events.size() == 1; },
+            "Error #  1004 - Value out of range: Event Count=20000" },
         { OneSection.mid(0, 2) + QStringList { QStringLiteral("Output=70000") } + OneSection.mid(3),
-            [] { return V.Outputs[0].Dest == UndefinedChannel; } },
+            [] { return V.Outputs[0].Dest == UndefinedChannel; },
+            "Error #  1004 - Value out of range: Output=70000" },
         // A section that names no panel is passed over; the next one is read.
         { QStringList { QStringLiteral("Output Count=1"), QStringLiteral("[OUTPUT2]"),
               QStringLiteral("Output=4"), QStringLiteral("Display Options=0"),
@@ -277,16 +337,18 @@ TEST_F(ConfigFile, BadValuesAreReportedAndReplaced)
             [] {
                 return V.Outputs.size() == 1 && V.Outputs[0].Dest == 1
                     && V.Outputs[0].Label == QLatin1String("x");
-            } },
+            },
+            "Error #  1005 - Index out of range: section [OUTPUT2]" },
         { QStringList { QStringLiteral("Output Count=1"), QStringLiteral("[OUTPUT1"),
               QStringLiteral("Output=4"), QStringLiteral("Display Options=0"),
               QStringLiteral("Custom Label=y"), QStringLiteral("Event Count=0") },
-            [] { return V.Outputs[0].Dest == UndefinedChannel; } },
+            [] { return V.Outputs[0].Dest == UndefinedChannel; },
+            "Error #  1005 - Index out of range: section [OUTPUT1" },
         { QStringList { QStringLiteral("[OUTPUT1]"), QStringLiteral("Output=4"),
               QStringLiteral("Display Options=0"), QStringLiteral("Custom Label=y"),
               QStringLiteral("Event Count=0") }
                 + OneSection,
-            [] { return V.Outputs[0].Dest == 1; } },
+            [] { return V.Outputs[0].Dest == 1; }, "Error #  1005 - Index out of range: section [OUTPUT1]" },
     };
     int i = 0;
     for (const Case& c : cases) {
@@ -298,7 +360,9 @@ TEST_F(ConfigFile, BadValuesAreReportedAndReplaced)
         WriteFile(ConfigName, Lines(c.lines));
         EXPECT_TRUE(ReadConfigFile()) << "case " << i;
         EXPECT_TRUE(c.ok()) << "case " << i;
-        EXPECT_EQ(ErrorLines("Error Reading ini file"), 1) << "case " << i;
+        EXPECT_EQ(ErrorEntries(),
+            std::vector<std::string> { Entry("Error Reading ini file", QString::fromLatin1(c.message)) })
+            << "case " << i;
         EXPECT_TRUE(PanelsBuilt()) << "case " << i;
         ++i;
     }
@@ -316,7 +380,7 @@ TEST_F(ConfigFile, FailedSaveLeavesTheOldFile)
         WriteFile(ConfigName, "old content\r\n");
     }
     ExpectOldOrNewWhole(PathOf(ConfigName), expected, [] { WriteConfigFile(); });
-    EXPECT_EQ(ErrorLines("Error Writing ini file"), int(expected.size()) + 1);
+    EXPECT_EQ(ErrorLines("Error Writing ini file"), int(expected.size()) + 2);
 
     // A folder where the file should be.
     QFile::remove(PathOf(ConfigName));
@@ -358,9 +422,10 @@ TEST_F(ConfigFile, UnreadableFileIsKeptBeforeTheFirstRewrite)
     const QString copy = QStringLiteral("zalconfig.ini unreadable 121826 1925");
     EXPECT_EQ(ReadFile(copy), broken);
     EXPECT_NE(ReadFile(ConfigName), broken);
-    const QByteArray line
-        = "Error Reading ini file              Unreadable zalconfig.ini kept as " + copy.toLatin1();
-    EXPECT_TRUE(ReadFile(QStringLiteral("Errorlog.txt")).contains(line));
+    EXPECT_EQ(ErrorEntries(),
+        (std::vector<std::string> { Entry("Error Reading ini file",
+                                        QStringLiteral("Error #  1006 - Unexpected end of data: [OUTPUT1]")),
+            Entry("Error Reading ini file", QStringLiteral("Unreadable zalconfig.ini kept as ") + copy) }));
     // Only the first rewrite keeps a copy.
     QFile::remove(PathOf(copy));
     ASSERT_TRUE(WriteConfigFile());

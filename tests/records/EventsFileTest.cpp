@@ -51,18 +51,14 @@ QStringList Labels(const OutputRecord& o)
     return l;
 }
 
-class EventsFile : public TestEnv {
+class EventsFile : public FileTest {
 protected:
     void SetUp() override
     {
-        TestEnv::SetUp();
+        FileTest::SetUp();
         V.Outputs = { Configured(2), Configured(0), Configured(1) };
         V.OutputCount = 3;
         V.DisplaysLoaded = 3;
-    }
-    int ErrorLines(const char* location) const
-    {
-        return int(ReadFile(QStringLiteral("Errorlog.txt")).count(QByteArray(QByteArray("   ") + location)));
     }
 };
 
@@ -160,20 +156,21 @@ TEST_F(EventsFile, BadRecordsAreSkippedAndTheRestSorted)
         const char* name;
         QByteArray file;
         QStringList first;
-        int errors;
+        const char* message;
     };
     const Case cases[] = {
         { "panel beyond the outputs",
             Header(3) + Record(0, "10:00:00", "late") + Record(7, "01:00:00", "lost")
                 + Record(0, "09:00:00", "early"),
-            { u"early"_s, u"late"_s }, 1 },
-        { "count past the end", Header(3) + good + Record(0, "08:00:00", "cut").left(20), { u"early"_s, u"late"_s },
-            1 },
-        { "negative count", Header(-5) + good, {}, 1 },
-        { "header cut", QByteArray("\x01\x00\x02", 3), {}, 1 },
+            { u"early"_s, u"late"_s }, "Error #  1005 - Index out of range: event for panel 8" },
+        { "count past the end", Header(3) + good + Record(0, "08:00:00", "cut").left(20),
+            { u"early"_s, u"late"_s }, "Error #  1006 - Unexpected end of data: 2 of 3 event records" },
+        { "negative count", Header(-5) + good, {}, "Error #  1004 - Value out of range: event count -5" },
+        { "header cut", QByteArray("\x01\x00\x02", 3), {},
+            "Error #  1006 - Unexpected end of data: event count 0" },
         { "source out of range",
             Header(2) + Record(0, "10:00:00", "late", -4) + Record(0, "09:00:00", "early"),
-            { u"early"_s, u"late"_s }, 1 },
+            { u"early"_s, u"late"_s }, "Error #  1004 - Value out of range: event source -4" },
     };
     for (const Case& c : cases) {
         SetUp();
@@ -182,7 +179,9 @@ TEST_F(EventsFile, BadRecordsAreSkippedAndTheRestSorted)
         ReadEventsFile();
         EXPECT_EQ(Labels(V.Outputs[0]), c.first) << c.name;
         EXPECT_EQ(V.Outputs[2].EventCount, 0) << c.name;
-        EXPECT_EQ(ErrorLines("Error Reading Events"), c.errors) << c.name;
+        EXPECT_EQ(ErrorEntries(),
+            std::vector<std::string> { Entry("Error Reading Events", QString::fromLatin1(c.message)) })
+            << c.name;
         for (const EventRecord& e : V.Outputs[0].Events)
             EXPECT_TRUE(e.Source == 16383 || (e.Source >= 0 && e.Source < 16383)) << c.name;
     }
@@ -260,12 +259,15 @@ TEST_F(EventsFile, FailedSaveLeavesTheOldFile)
     QByteArray changed = Fixture("ZALEvents.dat");
     changed.replace(changed.size() - 12, 12, "Changed     ");
     ExpectOldOrNewWhole(PathOf(EventsName), changed, [] { WriteEventsFile(); });
-    EXPECT_EQ(ErrorLines("Error Saving Events"), int(changed.size()) + 1);
+    EXPECT_EQ(ErrorLines("Error Saving Events"), int(changed.size()) + 2);
+    EXPECT_EQ(ErrorEntries().back(),
+        Entry("Error Saving Events",
+            QStringLiteral("Error #  1003 - File could not be written: ZALEvents.dat")));
 
     QFile::remove(PathOf(EventsName));
     ASSERT_TRUE(QDir(Folder()).mkdir(EventsName));
     WriteEventsFile();
-    EXPECT_EQ(ErrorLines("Error Saving Events"), int(changed.size()) + 2);
+    EXPECT_EQ(ErrorLines("Error Saving Events"), int(changed.size()) + 3);
 }
 
 TEST_F(EventsFile, UnreadableFileIsKeptBeforeTheFirstRewrite)
@@ -277,7 +279,12 @@ TEST_F(EventsFile, UnreadableFileIsKeptBeforeTheFirstRewrite)
     WriteEventsFile();
     EXPECT_EQ(ReadFile(QStringLiteral("ZALEvents.dat unreadable 121826 1925")), cut);
     EXPECT_EQ(ReadFile(EventsName), Header(1) + Fixture("ZALEvents.dat").mid(4, 27));
-    EXPECT_TRUE(ReadFile(QStringLiteral("Errorlog.txt")).contains("Unreadable ZALEvents.dat kept as"));
+    EXPECT_EQ(ErrorEntries(),
+        (std::vector<std::string> {
+            Entry("Error Reading Events",
+                QStringLiteral("Error #  1006 - Unexpected end of data: 1 of 3 event records")),
+            Entry("Error Reading Events",
+                QStringLiteral("Unreadable ZALEvents.dat kept as ZALEvents.dat unreadable 121826 1925")) }));
 }
 
 } // namespace

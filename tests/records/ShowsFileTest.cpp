@@ -21,18 +21,14 @@ const char* NewShowFile = "01 00 01 00"
                           " 00 00 38 03 08 00 05 00" // windows, 824, 8, 5
                           " 00 00"; // pool
 
-class ShowsFile : public TestEnv {
+class ShowsFile : public FileTest {
 protected:
     void SetUp() override
     {
-        TestEnv::SetUp();
+        FileTest::SetUp();
         V.SwitcherOutputCount = 40;
         V.SilenceOutTable = QVector<qint16>(40, 0);
         V.Shows = QVector<ShowRecord>(1);
-    }
-    int ErrorLines(const char* location) const
-    {
-        return int(ReadFile(QStringLiteral("Errorlog.txt")).count(QByteArray(QByteArray("   ") + location)));
     }
     // Output -> pool entry, for the outputs that have one.
     QMap<int, int> Table() const
@@ -167,7 +163,10 @@ TEST_F(ShowsFile, UnreadableFileKeepsTheShowsAndThePool)
         EXPECT_EQ(V.SilenceOutCount, 1) << c.name;
         EXPECT_EQ(V.SilenceOuts[0].Output, 9) << c.name;
         EXPECT_EQ(Table(), (QMap<int, int> { { 9, 0 } })) << c.name;
-        EXPECT_EQ(ErrorLines("Error Reading shows"), 1) << c.name;
+        EXPECT_EQ(ErrorEntries(),
+            std::vector<std::string> { Entry("Error Reading shows",
+                QStringLiteral("Error #  1006 - Unexpected end of data: ZALShows.dat")) })
+            << c.name;
     }
 }
 
@@ -184,18 +183,24 @@ TEST_F(ShowsFile, BadValuesAreReportedAndReplaced)
         const char* name;
         QByteArray bytes;
         Check ok;
+        const char* message;
     };
     const Case cases[] = {
         { "negative show count", QByteArray("\x01\x00\xFF\xFF\x00\x00", 6),
-            [] { return V.ShowCount == 0 && V.Shows.size() == 1 && V.SilenceOutCount == 0; } },
+            [] { return V.ShowCount == 0 && V.Shows.size() == 1 && V.SilenceOutCount == 0; },
+            "Error #  1004 - Value out of range: shows -1" },
         { "downlink out of range", with(show1, "\x20\x4E"),
-            [] { return V.Shows[0].DownlinkSource == UndefinedChannel; } },
+            [] { return V.Shows[0].DownlinkSource == UndefinedChannel; },
+            "Error #  1004 - Value out of range: channel 20000" },
         { "negative destination", with(show1 + 4, "\xFF\xFF"),
-            [] { return V.Shows[0].OutputsLeft[0] == 16383; } },
+            [] { return V.Shows[0].OutputsLeft[0] == 16383; },
+            "Error #  1004 - Value out of range: channel -1" },
         { "detect time out of range", with(show1 + 2 + 14 + 8 + 18 + 2, "\x84\x03"),
-            [] { return V.Shows[0].DetectTime == 8 && V.Shows[0].ReturnTime == 5; } },
+            [] { return V.Shows[0].DetectTime == 8 && V.Shows[0].ReturnTime == 5; },
+            "Error #  1004 - Value out of range: detect time 900" },
         { "pool output out of range", with(trailer + 4, "\xFF\xFF"),
-            [] { return V.SilenceOutCount == 2 && V.SilenceOuts[1].Output == 31; } },
+            [] { return V.SilenceOutCount == 2 && V.SilenceOuts[1].Output == 31; },
+            "Error #  1004 - Value out of range: pool output -1" },
     };
     for (const Case& c : cases) {
         SetUp();
@@ -203,7 +208,9 @@ TEST_F(ShowsFile, BadValuesAreReportedAndReplaced)
         WriteFile(ShowsName, c.bytes);
         ReadShowsFile();
         EXPECT_TRUE(c.ok()) << c.name;
-        EXPECT_EQ(ErrorLines("Error Reading shows"), 1) << c.name;
+        EXPECT_EQ(ErrorEntries(),
+            std::vector<std::string> { Entry("Error Reading shows", QString::fromLatin1(c.message)) })
+            << c.name;
     }
 }
 
@@ -218,7 +225,9 @@ TEST_F(ShowsFile, NegativeListCountReadsAsEmpty)
     ASSERT_EQ(V.ShowCount, 2);
     EXPECT_EQ(V.Shows[1].ShowOutputCount, 0);
     EXPECT_EQ(V.Shows[1].OutputsLeft.size(), 1);
-    EXPECT_EQ(ErrorLines("Error Reading shows"), 1);
+    EXPECT_EQ(ErrorEntries(),
+        std::vector<std::string> { Entry(
+            "Error Reading shows", QStringLiteral("Error #  1004 - Value out of range: show outputs -2")) });
 }
 
 TEST_F(ShowsFile, LongTitleIsCutTo255)
@@ -267,12 +276,15 @@ TEST_F(ShowsFile, FailedSaveLeavesTheOldFile)
     QByteArray expected = Fixture("ZALShows.dat").left(Fixture("ZALShows.dat").size() - 8);
     expected += Hex("02 00 04 00 07 00");
     ExpectOldOrNewWhole(PathOf(ShowsName), expected, [] { WriteShowsFile(); });
-    EXPECT_EQ(ErrorLines("Error Saving Shows"), int(expected.size()) + 1);
+    EXPECT_EQ(ErrorLines("Error Saving Shows"), int(expected.size()) + 2);
+    EXPECT_EQ(ErrorEntries().back(),
+        Entry(
+            "Error Saving Shows", QStringLiteral("Error #  1003 - File could not be written: ZALShows.dat")));
 
     QFile::remove(PathOf(ShowsName));
     ASSERT_TRUE(QDir(Folder()).mkdir(ShowsName));
     WriteShowsFile();
-    EXPECT_EQ(ErrorLines("Error Saving Shows"), int(expected.size()) + 2);
+    EXPECT_EQ(ErrorLines("Error Saving Shows"), int(expected.size()) + 3);
 }
 
 TEST_F(ShowsFile, UnreadableFileIsKeptBeforeTheFirstRewrite)
@@ -283,28 +295,37 @@ TEST_F(ShowsFile, UnreadableFileIsKeptBeforeTheFirstRewrite)
     WriteShowsFile();
     EXPECT_EQ(ReadFile(QStringLiteral("ZALShows.dat unreadable 121826 1925")), cut);
     EXPECT_EQ(ReadFile(ShowsName), Hex("01 00 00 00 00 00"));
-    EXPECT_TRUE(ReadFile(QStringLiteral("Errorlog.txt")).contains("Unreadable ZALShows.dat kept as"));
+    EXPECT_EQ(ErrorEntries(),
+        (std::vector<std::string> {
+            Entry("Error Reading shows",
+                QStringLiteral("Error #  1006 - Unexpected end of data: ZALShows.dat")),
+            Entry("Error Reading shows",
+                QStringLiteral("Unreadable ZALShows.dat kept as ZALShows.dat unreadable 121826 1925")) }));
 }
 
 TEST_F(ShowsFile, ShowList)
 {
-    V.Shows = QVector<ShowRecord>(3);
-    V.ShowCount = 3;
+    V.Shows = QVector<ShowRecord>(4);
+    V.ShowCount = 4;
     V.Shows[0] = {};
     V.Shows[0].Title = QStringLiteral("New Show");
     V.Shows[0].StartTime = V.Shows[0].EndTime = QStringLiteral("24:00:00");
     V.Shows[1].Title = QStringLiteral("A title well past twenty-five columns");
+    V.Shows[2].Title = QStringLiteral("Exactly twenty-five chars");
     V.Shows[1].StartTime = QStringLiteral("06:00:00");
     V.Shows[1].EndTime = QStringLiteral("09:00:00");
-    V.Shows[2].Title = QStringLiteral("Caf\u00e9");
     V.Shows[2].StartTime = QStringLiteral("10:00:00");
     V.Shows[2].EndTime = QStringLiteral("11:00:00");
+    V.Shows[3].Title = QStringLiteral("Caf\u00e9");
+    V.Shows[3].StartTime = QStringLiteral("12:00:00");
+    V.Shows[3].EndTime = QStringLiteral("13:00:00");
     PrintShowList();
     const QString name = QStringLiteral("ZALShows121826 1925.txt");
     EXPECT_EQ(ReadFile(name),
         QByteArray("New Show                 24:00:00 - 24:00:00\r\n"
-                   "A title well past twenty-five columns06:00:00 - 09:00:00\r\n"
-                   "Caf\xe9                     10:00:00 - 11:00:00\r\n"));
+                   "A title well past twenty-five columns 06:00:00 - 09:00:00\r\n"
+                   "Exactly twenty-five chars 10:00:00 - 11:00:00\r\n"
+                   "Caf\xe9                     12:00:00 - 13:00:00\r\n"));
     // A second print in the same minute replaces the first.
     V.ShowCount = 1;
     PrintShowList();

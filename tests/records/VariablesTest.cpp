@@ -84,4 +84,29 @@ TEST_F(Records, ResetPutsBackStartValues)
     EXPECT_EQ(ActivityRows().rowCount(), 0);
 }
 
+TEST_F(Records, InitNewShowOutsideTheListIsReported)
+{
+    struct Case {
+        qsizetype shows;
+        qint16 index;
+        const char* line;
+    };
+    const Case cases[] = {
+        { 0, 0, "Error Creating New Show             Error #  1005 - Index out of range: show 0 of 0" },
+        { 2, 2, "Error Creating New Show             Error #  1005 - Index out of range: show 2 of 2" },
+        { 2, -1, "Error Creating New Show             Error #  1005 - Index out of range: show -1 of 2" },
+    };
+    for (const Case& c : cases) {
+        QFile::remove(PathOf(QStringLiteral("Errorlog.txt")));
+        V.TempShows = QVector<ShowRecord>(c.shows);
+        qint16 index = c.index;
+        InitNewShow(index);
+        EXPECT_EQ(V.TempShows.size(), c.shows);
+        for (const ShowRecord& s : V.TempShows)
+            EXPECT_TRUE(s.Title.isEmpty());
+        EXPECT_EQ(ReadFile(QStringLiteral("Errorlog.txt")).split('\n').at(11).mid(24).trimmed(),
+            QByteArray(c.line));
+    }
+}
+
 } // namespace

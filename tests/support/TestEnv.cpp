@@ -1,5 +1,6 @@
 #include "dialogs/Dialogs.h"
 #include "dialogs/Modal.h"
+#include "dialogs/ProgramReset.h"
 #include "records/AppFolder.h"
 #include "records/Clock.h"
 #include "records/Logs.h"
@@ -12,9 +13,7 @@
 void TestEnv::SetUp()
 {
     ASSERT_TRUE(dir.isValid());
-    ResetVariables();
-    Modal::Reset();
-    Dialogs::Reset();
+    ResetProgram();
     Modal::AnswerDialogs([this](QDialog& dialog) { return dialogScript.Run(dialog); });
     Modal::AnswerBoxRequests([this](const Modal::BoxRequest& box) { return boxScript.Run(box); });
     SetProgramFolder(dir.path());
@@ -25,14 +24,9 @@ void TestEnv::SetUp()
 
 void TestEnv::TearDown()
 {
-    SetMainWindow(nullptr);
-    Clock::Reset();
     dialogScript.Finish();
     boxScript.Finish();
-    Dialogs::Reset();
-    Modal::Reset();
-    SetProgramFolder(QString());
-    ResetVariables();
+    ResetProgram();
 }
 
 QString TestEnv::Folder() const
