@@ -114,6 +114,22 @@ void DecodeOne()
 
 } // namespace
 
+void AppendReceived(const QByteArray& Bytes)
+{
+    const qsizetype over = V.RecvBuffer.size() + Bytes.size() - RecvBufferCap;
+    if (over <= 0) {
+        V.RecvBuffer.append(Bytes);
+        return;
+    }
+    if (over >= V.RecvBuffer.size()) {
+        V.RecvBuffer = Bytes.last(RecvBufferCap); // a copy of its own
+    } else {
+        V.RecvBuffer.remove(0, over); // moves the start; the block is reused
+        V.RecvBuffer.append(Bytes);
+    }
+    WriteErrorLog(QStringLiteral("Invalid Data %1 bytes").arg(over), QString());
+}
+
 void ProcessReceiveBuffer()
 {
     try {

@@ -51,9 +51,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     SetSwitcherSocket(&sink);
     const auto* bytes = reinterpret_cast<const char*>(data);
     const qsizetype half = qsizetype(size / 2);
-    V.RecvBuffer.append(bytes, half);
+    AppendReceived(QByteArray(bytes, half));
     DecodeAll();
-    V.RecvBuffer.append(bytes + half, qsizetype(size) - half);
+    AppendReceived(QByteArray(bytes + half, qsizetype(size) - half));
     DecodeAll();
     return 0;
 }
