@@ -98,22 +98,20 @@ MapStep ReadOutput(MapReader& r, int d)
     return MapStep::Next;
 }
 
-// The alarm lamp shows the reported state of the alarm relay.
-void ShowAlarmRelay()
+} // namespace
+
+void ShowAlarmRelay(const QString& Location)
 {
     const qint16 relay = V.AlarmRelay;
     if (relay == UndefinedChannel || relay > V.RelayCount)
         return;
     if (relay < 1 || !InRange(V.RelayStates, relay - 1)) {
-        ReportError(QStringLiteral("Error Receiving Relay/Opto State"),
-            QStringLiteral("Switcher Message Error"),
+        ReportError(Location, QStringLiteral("Switcher Message Error"),
             MakeError(ErrBadIndex, QStringLiteral("alarm relay %1").arg(relay)));
         return;
     }
     MainWindow().SetAlarmLamp(V.RelayStates[relay - 1] == 1 ? LampRed : LampGrey);
 }
-
-} // namespace
 
 void ProcessCrosspointMap(const QByteArray& Message)
 {
@@ -155,11 +153,18 @@ void ReceiveRelayState(const QByteArray& Message)
         const qsizetype at = 4 + 3 * qsizetype(i);
         const int r = PairAt(Message, at);
         const quint8 s = static_cast<quint8>(Message[at + 2]);
-        if (r < V.RelayCount && InRange(V.RelayStates, r))
-            V.RelayStates[r] = s > 2 ? 0 : s;
+        const qint16 state = s > 2 ? 0 : s;
+        if (r < V.RelayCount && InRange(V.RelayStates, r)) {
+            V.RelayStates[r] = state;
+        } else if (V.RelayCount == 0 && r < UndefinedChannel) {
+            // Before the relay names: kept, and sized to them when they come.
+            if (r >= V.RelayStates.size())
+                V.RelayStates.resize(r + 1);
+            V.RelayStates[r] = state;
+        }
     }
     ClearPendingRequest(ReqTypeRelayStates);
-    ShowAlarmRelay();
+    ShowAlarmRelay(QStringLiteral("Error Receiving Relay/Opto State"));
 }
 
 void SendCrosspoint(qint16 Dest, qint16 Source, qint16 Level)

@@ -1,6 +1,7 @@
 #include "link/NameTables.h"
 
 #include "link/ByteManipulation.h"
+#include "link/Crosspoints.h"
 #include "link/PendingBits.h"
 #include "records/Cp1252.h"
 #include "records/Logs.h"
@@ -78,6 +79,9 @@ void TakeRelayNames(const QVector<QString>& Names)
     if (!Names.isEmpty()) // empty: kept, as for the output tables
         V.RelayStates.resize(Names.size());
     ClearPendingRequest(ReqTypeRelayNames);
+    // States reported before the names were kept for them.
+    if (!Names.isEmpty())
+        ShowAlarmRelay(QStringLiteral("Error Processing Alpha Table"));
 }
 
 } // namespace

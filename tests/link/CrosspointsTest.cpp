@@ -1,5 +1,6 @@
 #include "HandlerEnv.h"
 #include "link/Crosspoints.h"
+#include "link/NameTables.h"
 
 using namespace Qt::StringLiterals;
 
@@ -139,12 +140,67 @@ TEST_F(Crosspoints, RelayReportStoresKnownRelays)
     EXPECT_TRUE(ErrorLog().isEmpty());
 }
 
-TEST_F(Crosspoints, RelayReportBeforeTheRelayNames)
+// A relay name table of n names.
+QByteArray RelayNames(int n)
 {
-    ReceiveRelayState(Hex("F7 28 02 00 01 00 01 05 00 03 34 FF"));
+    QByteArray f = Hex("FC 28 02");
+    AppendPair(f, n);
+    AppendPair(f, 0);
+    for (int r = 0; r < n; ++r) {
+        f += "R ";
+        AppendPair(f, r);
+    }
+    FinishFrame(f);
+    return f;
+}
+
+TEST_F(Crosspoints, RelayReportBeforeTheRelayNamesIsKeptForThem)
+{
+    struct Case {
+        const char* what;
+        qint16 alarmRelay;
+        int relay, state, relayNames;
+        bool lampSet;
+        quint32 lamp;
+    };
+    const Case cases[] = {
+        { "alarm relay latched", 2, 1, 1, 8, true, LampRed },
+        { "alarm relay released", 2, 1, 0, 8, true, LampGrey },
+        { "state above 2", 2, 1, 3, 8, true, LampGrey },
+        { "beyond the start-up table", 300, 299, 1, 400, true, LampRed },
+        { "beyond the relay names", 12, 11, 1, 8, false, 0 },
+    };
+    for (const Case& c : cases) {
+        SizeAsAtStartUp();
+        V.RelayCount = 0;
+        V.RelayAlphas.clear();
+        V.AlarmRelay = c.alarmRelay;
+        V.PendingReq1 = RelayStatesBit;
+        recorder.calls.clear();
+        recorder.alarmLamp = 0;
+        QByteArray report = Hex("F7 28 01 00");
+        AppendPair(report, c.relay);
+        report += char(c.state);
+        FinishFrame(report);
+        ReceiveRelayState(report);
+        EXPECT_EQ(V.PendingReq1, 0) << c.what;
+        EXPECT_TRUE(recorder.calls.isEmpty()) << c.what << ": no lamp before the names";
+
+        ProcessAlphaTable(RelayNames(c.relayNames));
+        EXPECT_EQ(V.RelayStates.size(), c.relayNames) << c.what;
+        EXPECT_EQ(recorder.calls.contains(u"SetAlarmLamp"_s), c.lampSet) << c.what;
+        EXPECT_EQ(recorder.alarmLamp, c.lamp) << c.what;
+        if (c.relay < c.relayNames) {
+            EXPECT_EQ(V.RelayStates[c.relay], c.state > 2 ? 0 : c.state) << c.what;
+        }
+    }
+    EXPECT_TRUE(ErrorLog().isEmpty());
+}
+
+TEST_F(Crosspoints, RelayNoneBeforeTheNamesIsNotKept)
+{
+    ReceiveRelayState(Framed("F7 28 01 00 7F 7F 01"));
     EXPECT_EQ(V.RelayStates, QVector<qint16>(257, 0));
-    EXPECT_EQ(V.PendingReq1, MapBit);
-    EXPECT_TRUE(recorder.calls.isEmpty());
 }
 
 TEST_F(Crosspoints, RefusedRelayReports)
