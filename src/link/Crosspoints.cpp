@@ -15,7 +15,7 @@ constexpr quint8 ThreeWordType = 10;
 constexpr int MaxEntries = 64;
 constexpr int MaxFlagged = 32;
 constexpr quint8 RelayTableType = 0x28;
-constexpr int HighestChannel = 16384;
+constexpr int NoSource = 16384;
 
 enum class MapStep { Next, Abandon, Broken };
 
@@ -169,8 +169,11 @@ void ReceiveRelayState(const QByteArray& Message)
 
 void SendCrosspoint(qint16 Dest, qint16 Source, qint16 Level)
 {
-    const auto fits = [](int n) { return n >= 1 && n <= HighestChannel; };
-    if (!fits(Dest) || !fits(Source) || Level < 0 || Level > UndefinedChannel) {
+    // Source 16384 goes out as 7F 7F, "no source"; a destination has no such
+    // value, so it ends at 16383.
+    const bool destOk = Dest >= 1 && Dest <= UndefinedChannel;
+    const bool sourceOk = Source >= 1 && Source <= NoSource;
+    if (!destOk || !sourceOk || Level < 0 || Level > UndefinedChannel) {
         ReportError(QStringLiteral("Error Sending Crosspoint Change"),
             QStringLiteral("Switcher Message Error"),
             MakeError(ErrOutOfRange,

@@ -276,7 +276,8 @@ TEST_F(Crosspoints, SendCrosspointFrames)
         { 2, 1, LevelLatchRelay, "FE 44 00 00 00 01 00 45 FF" },
         { 2, 1, LevelReleaseRelay, "FE 40 00 00 00 01 00 41 FF" },
         { 7, 16384, LevelClear, "FE 00 00 7F 7F 06 00 04 FF" },
-        { 16384, 1, LevelRoute, "FE 04 00 00 00 7F 7F 02 FF" },
+        { 7, 16384, LevelRoute, "FE 04 00 7F 7F 06 00 08 FF" },
+        { 16383, 1, LevelRoute, "FE 04 00 00 00 7E 7F 01 FF" },
     };
     for (const Case& c : cases) {
         socket.writes.clear();
@@ -288,13 +289,18 @@ TEST_F(Crosspoints, SendCrosspointFrames)
 TEST_F(Crosspoints, UndefinedTakesAreNotSent)
 {
     struct Case {
-        qint16 dest, source;
+        qint16 dest, source, level;
     };
-    const Case cases[] = { { 0, 3 }, { 5, 0 }, { -1, 3 }, { 16385, 3 }, { 5, 16385 } };
+    // 16384 as a destination would go out as 7F 7F, the wire's "none".
+    const Case cases[] = { { 0, 3, LevelRoute }, { 5, 0, LevelRoute }, { -1, 3, LevelRoute },
+        { 16385, 3, LevelRoute }, { 5, 16385, LevelRoute }, { 16384, 1, LevelRoute },
+        { 16384, 16384, LevelClear }, { 16384, 1, LevelLatchRelay }, { 16384, 1, LevelReleaseRelay } };
     for (const Case& c : cases) {
         QFile::remove(PathOf(QStringLiteral("Errorlog.txt")));
-        SendCrosspoint(c.dest, c.source, LevelRoute);
-        EXPECT_TRUE(ErrorLog().contains("Error Sending Crosspoint Change")) << c.dest << " " << c.source;
+        SendCrosspoint(c.dest, c.source, c.level);
+        const QByteArray log = ErrorLog();
+        EXPECT_TRUE(log.contains("Error Sending Crosspoint Change")) << c.dest << " " << c.source << " " << c.level;
+        EXPECT_EQ(log.count("Error #"), 1) << c.dest << " " << c.source << " " << c.level;
     }
     EXPECT_TRUE(socket.written.isEmpty());
 }
