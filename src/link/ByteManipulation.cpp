@@ -5,7 +5,7 @@
 
 bool AppendPair(QByteArray& frame, int v)
 {
-    if (v < 0 || v > 16383) {
+    if (!FitsPair(v)) {
         ReportError(QStringLiteral("Invalid value for message"), QStringLiteral("Switcher Message Error"),
                     MakeError(ErrOutOfRange, QString::number(v)));
         return false;
