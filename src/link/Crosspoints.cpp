@@ -1,6 +1,7 @@
 #include "link/Crosspoints.h"
 
 #include "link/ByteManipulation.h"
+#include "link/Handshake.h"
 #include "link/PendingBits.h"
 #include "link/Sending.h"
 #include "records/Logs.h"
@@ -18,6 +19,9 @@ constexpr quint8 RelayTableType = 0x28;
 constexpr int NoSource = 16384;
 
 enum class MapStep { Next, Abandon, Broken };
+
+// A map named outputs beyond the image since the last map taken.
+bool refusedBeyondImage = false;
 
 // Reading position in a crosspoint map; the data ends before the checksum.
 struct MapReader {
@@ -79,6 +83,7 @@ MapStep ReadOutput(MapReader& r, int d)
     if (c > MaxEntries)
         return MapStep::Abandon;
     if (d >= V.SwitcherOutputCount || !InRange(V.Crosspoints, d)) {
+        refusedBeyondImage = refusedBeyondImage || d >= V.SwitcherOutputCount;
         ReportMapError(QStringLiteral("output %1 beyond %2 outputs").arg(d).arg(V.SwitcherOutputCount));
         return MapStep::Broken;
     }
@@ -127,16 +132,38 @@ void ProcessCrosspointMap(const QByteArray& Message)
     r.ThreeWords = (r.FlagBytes ? (t & 15) : t) == ThreeWordType;
     const int N = PairAt(Message, 2);
     const int F = PairAt(Message, 4);
-    if (F > V.SwitcherOutputCount)
+    // The records of the outputs it names, also beyond the image: a map
+    // refused for those waits for the output names, which then find their
+    // records made and cleared (16383 of them take some milliseconds).
+    const qsizetype named = qMin(F + N, int(UndefinedChannel));
+    if (V.Crosspoints.size() < named)
+        V.Crosspoints.resize(named);
+    if (F > V.SwitcherOutputCount) {
+        refusedBeyondImage = true;
         return;
+    }
     for (int d = F; d < F + N; ++d) {
         if (ReadOutput(r, d) != MapStep::Next)
             return;
     }
     if (Message.size() != r.Pos + 2)
         return;
+    refusedBeyondImage = false;
     ClearPendingRequest(ReqTypeCrosspointMap);
     MainWindow().UpdateOutputs();
+}
+
+void AskAgainForRefusedMap()
+{
+    const bool asked = (V.PendingReq1 & (qint32(1) << ReqTypeCrosspointMap)) != 0;
+    if (refusedBeyondImage && asked)
+        AskAgain(ReqTypeCrosspointMap);
+    refusedBeyondImage = false;
+}
+
+void ForgetRefusedMap()
+{
+    refusedBeyondImage = false;
 }
 
 void ReceiveRelayState(const QByteArray& Message)

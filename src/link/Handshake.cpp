@@ -131,10 +131,18 @@ void ReceivePassword(const QByteArray& Message)
         V.PendingReq1 &= ~(qint32(1) << ReqTypePassword);
         return;
     }
-    // Ask for the password again and keep every other request pending.
+    AskAgain(ReqTypePassword);
+}
+
+void AskAgain(int ReqType)
+{
+    if (ReqType < 0 || ReqType >= 3 * TypesPerMask)
+        return;
+    qint32 masks[3] = { 0, 0, 0 };
+    masks[ReqType / TypesPerMask] = qint32(1) << (ReqType % TypesPerMask);
     const qint32 keep1 = V.PendingReq1, keep2 = V.PendingReq2, keep3 = V.PendingReq3;
-    SendInfoRequest(qint32(1) << ReqTypePassword, 0, 0);
-    V.PendingReq1 = keep1 | (qint32(1) << ReqTypePassword);
-    V.PendingReq2 = keep2;
-    V.PendingReq3 = keep3;
+    SendInfoRequest(masks[0], masks[1], masks[2]);
+    V.PendingReq1 = keep1 | masks[0];
+    V.PendingReq2 = keep2 | masks[1];
+    V.PendingReq3 = keep3 | masks[2];
 }

@@ -27,7 +27,7 @@ QVector<QString> ReadNames(const QByteArray& Message, int L, int N, int F)
 {
     QVector<QString> names(N);
     for (int i = qMax(F, 0); i < N; ++i)
-        names[i] = FromCp1252(Message.mid(AlphaHeader + qsizetype(L + 2) * i, L));
+        names[i] = FromCp1252(QByteArray::fromRawData(Message.constData() + AlphaHeader + qsizetype(L + 2) * i, L));
     return names;
 }
 
@@ -42,6 +42,8 @@ void TakeInputNames(const QVector<QString>& Names)
 }
 
 // Resizes the per-output tables to N entries, keeping those that remain.
+// A crosspoint map that named outputs beyond the image has made their
+// records already.
 // An empty table leaves them as they are: nothing indexes them while the
 // output count is 0, and an old number still finds an entry.
 void ResizeOutputTables(qsizetype N)
@@ -57,12 +59,15 @@ void ResizeOutputTables(qsizetype N)
 
 void TakeOutputNames(const QVector<QString>& Names)
 {
+    const bool grown = Names.size() > V.SwitcherOutputCount;
     V.OutputAlphas = Names;
     V.SwitcherOutputCount = static_cast<qint16>(Names.size());
     ResizeOutputTables(Names.size());
     ClearPendingRequest(ReqTypeOutputNames);
     MainWindow().UpdateOutputs();
     MainWindow().UpdateShows();
+    if (grown)
+        AskAgainForRefusedMap();
 }
 
 void TakeOptoNames(const QVector<QString>& Names)

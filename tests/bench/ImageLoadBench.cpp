@@ -8,7 +8,8 @@
 // takes longer than 10 ms holds the next one back by the difference.
 //
 // Reported: the load time so counted, the floor (messages x 10 ms), their
-// ratio, and the longest time one decode tick took.
+// ratio, the longest time one decode tick took and the command byte of
+// the message it handled.
 
 #include "link/Decoder.h"
 #include "link/Sending.h"
@@ -77,6 +78,10 @@ public:
     void SendTypeRequest() { wire_ += SwitcherFrames::TypeRequest(); }
     const SimulatedSwitcher& Sim() const { return sim_; }
 
+    // Answer the crosspoint map after the name tables (the simulated
+    // switcher answers in the order of the request types: the map first).
+    bool MapLast = false;
+
 private:
     void Answer(int type)
     {
@@ -97,14 +102,19 @@ private:
     {
         if (m.size() < 17)
             return;
+        QList<int> types;
         for (int k = 0; k < 3; ++k) {
             qint64 mask = 0;
             for (int g = 0; g < 4; ++g)
                 mask |= qint64(quint8(m[1 + 4 * k + g]) & 0x7F) << (7 * g);
             for (int b = 0; b < 28; ++b)
                 if (mask & (qint64(1) << b))
-                    Answer(28 * k + b);
+                    types << 28 * k + b;
         }
+        if (MapLast && types.removeOne(7))
+            types << 7;
+        for (int t : types)
+            Answer(t);
     }
     void AnswerAdvancedRequest(const QByteArray& m)
     {
@@ -166,6 +176,7 @@ bool ImageComplete(const SimulatedSwitcher& sim)
 struct LoadFigures {
     qint64 loadNs = 0;
     qint64 longestTickNs = 0;
+    int longestCommand = 0; // command byte of the message of that tick
     int messages = 0;
     bool complete = false;
 };
@@ -194,6 +205,7 @@ LoadFigures LoadImage(frmMain& w, LoopbackSwitcher& peer)
                 continue;
             }
             const qsizetype before = V.RecvBuffer.size();
+            const int command = quint8(V.RecvBuffer[0]);
             QElapsedTimer t;
             t.start();
             w.tmrDecode_Timer();
@@ -201,7 +213,10 @@ LoadFigures LoadImage(frmMain& w, LoopbackSwitcher& peer)
             const qint64 spent = t.nsecsElapsed();
             if (V.RecvBuffer.size() < before)
                 ++f.messages;
-            f.longestTickNs = qMax(f.longestTickNs, spent);
+            if (spent > f.longestTickNs) {
+                f.longestTickNs = spent;
+                f.longestCommand = command;
+            }
             nextDecode = now + qMax(DecodeTickNs, spent);
             now += spent;
             deliver();
@@ -225,7 +240,7 @@ void ImageLoad(benchmark::State& state)
     const int outputs = int(state.range(0));
     QTemporaryDir dir;
     LoadFigures last;
-    qint64 longest = 0;
+    LoadFigures longest;
     for (auto _ : state) {
         SetProgramFolder(dir.path());
         QFile::remove(dir.path() + QStringLiteral("/Errorlog.txt"));
@@ -237,6 +252,7 @@ void ImageLoad(benchmark::State& state)
         w.show();
         QCoreApplication::processEvents();
         LoopbackSwitcher peer(outputs, outputs, 32);
+        peer.MapLast = state.range(1) != 0;
         SetSwitcherSocket(&peer);
         V.Connected = FlagTrue;
         last = LoadImage(w, peer);
@@ -245,7 +261,8 @@ void ImageLoad(benchmark::State& state)
             state.SkipWithError("the image did not load");
             break;
         }
-        longest = qMax(longest, last.longestTickNs);
+        if (last.longestTickNs > longest.longestTickNs)
+            longest = last;
         state.SetIterationTime(double(last.loadNs) / 1e9);
         w.Form_Unload();
     }
@@ -255,9 +272,12 @@ void ImageLoad(benchmark::State& state)
     state.counters["floor_ms"] = floorMs;
     state.counters["load_ms"] = double(last.loadNs) / 1e6;
     state.counters["of_floor"] = floorMs > 0 ? double(last.loadNs) / 1e6 / floorMs : 0;
-    state.counters["longest_tick_ms"] = double(longest) / 1e6;
+    state.counters["longest_tick_ms"] = double(longest.longestTickNs) / 1e6;
+    state.counters["longest_tick_cmd"] = longest.longestCommand;
 }
-BENCHMARK(ImageLoad)->Arg(256)->Arg(16383)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+// Arguments: the switcher's outputs (and inputs); 1 when it sends its map
+// after its names.
+BENCHMARK(ImageLoad)->Args({ 256, 0 })->Args({ 16383, 0 })->Args({ 16383, 1 })->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

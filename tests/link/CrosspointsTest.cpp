@@ -1,6 +1,9 @@
 #include "HandlerEnv.h"
+#include "link/Connection.h"
 #include "link/Crosspoints.h"
 #include "link/NameTables.h"
+
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -68,6 +71,119 @@ TEST_F(Crosspoints, SeveralOutputsAndAnEmptyOne)
     EXPECT_EQ(V.Crosspoints[2].Sources[1], 137);
     EXPECT_EQ(V.Crosspoints[2].ParamA[1], 2);
     EXPECT_TRUE(MapTaken());
+}
+
+// A two-word map of outputs first .. first + count - 1, output o fed by
+// input o + 1.
+QByteArray MapOf(int first, int count)
+{
+    QByteArray f = Hex("F6 04");
+    AppendPair(f, count);
+    AppendPair(f, first);
+    for (int o = first; o < first + count; ++o) {
+        f += Hex("01 00 00");
+        AppendPair(f, o + 1);
+        AppendPair(f, 0);
+    }
+    FinishFrame(f);
+    return f;
+}
+
+// An output name table of n names.
+QByteArray OutputNames(int n)
+{
+    QByteArray f = Hex("FC 14 01");
+    AppendPair(f, n);
+    AppendPair(f, 0);
+    for (int o = 0; o < n; ++o) {
+        f += 'O';
+        AppendPair(f, o);
+    }
+    FinishFrame(f);
+    return f;
+}
+
+TEST_F(Crosspoints, MapMakesTheRecordsOfTheOutputsItNames)
+{
+    V.SwitcherOutputCount = 300; // names of 300 outputs, records of 256
+    struct Case {
+        const char* what;
+        QByteArray map;
+        qsizetype records;
+        bool taken;
+    };
+    const Case cases[] = {
+        { "inside the records", MapOf(10, 2), 256, true },
+        { "one output beyond them", MapOf(280, 1), 281, true },
+        { "up to the last output", MapOf(250, 50), 300, true },
+        { "beyond the switcher", MapOf(290, 20), 310, false },
+        { "starting beyond the switcher", MapOf(400, 5), 405, false },
+        { "the largest a pair can name", MapOf(16000, 1000), 16383, false },
+    };
+    for (const Case& c : cases) {
+        V.Crosspoints.resize(256);
+        V.PendingReq1 = MapBit;
+        ProcessCrosspointMap(c.map);
+        EXPECT_EQ(V.Crosspoints.size(), c.records) << c.what;
+        EXPECT_EQ((V.PendingReq1 & MapBit) == 0, c.taken) << c.what;
+    }
+    V.Crosspoints.resize(256);
+    ProcessCrosspointMap(MapOf(290, 20)); // outputs 290 to 299 stored before output 300 stopped it
+    EXPECT_EQ(V.Crosspoints[299].Sources[0], 300);
+    EXPECT_EQ(V.Crosspoints[290].Sources[0], 291);
+    EXPECT_EQ(V.Crosspoints[300].SourceCount, 0);
+    EXPECT_EQ(V.Crosspoints[289].SourceCount, 0);
+}
+
+// The switcher answers the handshake with its map before its names: the
+// map is refused against the start-up image of 256 outputs and asked for
+// again once the names have grown the image.
+TEST_F(Crosspoints, MapRefusedBeyondTheImageIsAskedForAgainWhenTheNamesGrowIt)
+{
+    const QByteArray mapAgain = Hex("F2 00 01 00 00 00 00 00 00 00 00 00 00 00 00 01 FF");
+    struct Case {
+        const char* what;
+        QByteArray map;
+        std::function<void()> between;
+        int names;
+        bool askedAgain;
+    };
+    const auto nothing = [] {};
+    const Case cases[] = {
+        { "an output beyond the image", MapOf(0, 300), nothing, 300, true },
+        { "its first output beyond the image", MapOf(280, 1), nothing, 300, true },
+        { "names that do not grow the image", MapOf(0, 300), nothing, 256, false },
+        { "map no longer asked for", MapOf(0, 300), [] { V.PendingReq1 &= ~MapBit; }, 300, false },
+        { "refused for its checksum", Hex("F6 04 01 00 05 00 01 00 00 02 00 00 00 0E FF"), nothing, 300, false },
+        { "a new connection since", MapOf(0, 300), [] { CloseConnection(); }, 300, false },
+    };
+    for (const Case& c : cases) {
+        SizeAsAtStartUp();
+        V.Crosspoints[255] = CrosspointRecord {};
+        V.PendingReq1 = 0x3010380; // after the handshake
+        socket.writes.clear();
+        ProcessCrosspointMap(c.map);
+        c.between();
+        ProcessAlphaTable(OutputNames(c.names));
+        EXPECT_EQ(V.Crosspoints.size(), c.names) << c.what;
+        EXPECT_EQ(socket.writes, c.askedAgain ? QList<QByteArray> { mapAgain } : QList<QByteArray> {}) << c.what;
+        if (c.askedAgain) {
+            EXPECT_EQ(V.PendingReq1, 0x3010180) << c.what << ": the other requests stay pending";
+            ProcessCrosspointMap(c.map);
+            EXPECT_EQ(V.PendingReq1, 0x3010100) << c.what;
+            ASSERT_GE(V.Crosspoints.size(), 281) << c.what;
+            EXPECT_EQ(V.Crosspoints[280].Sources[0], 281) << c.what;
+        }
+    }
+    // A map taken in between leaves nothing to ask for.
+    SizeAsAtStartUp();
+    V.PendingReq1 = MapBit;
+    socket.writes.clear();
+    ProcessCrosspointMap(MapOf(0, 300));
+    ProcessCrosspointMap(MapOf(0, 10));
+    V.PendingReq1 = MapBit;
+    ProcessAlphaTable(OutputNames(300));
+    EXPECT_TRUE(socket.writes.isEmpty());
 }
 
 // 33 flagged entries for output 0 of a two-word map with flag bytes.
