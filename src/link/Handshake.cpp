@@ -53,8 +53,8 @@ void AppendRequest(QByteArray& frame, const AdvancedRequest& r)
 
 void ReportAdvancedRequestError(const QString& detail)
 {
-    ReportError(QStringLiteral("Error Sending Advanced Info Request"), QStringLiteral("Switcher Command Error"),
-        MakeError(ErrOutOfRange, detail));
+    ReportError(QStringLiteral("Error Sending Advanced Info Request"),
+        QStringLiteral("Switcher Command Error"), MakeError(ErrOutOfRange, detail));
 }
 
 } // namespace

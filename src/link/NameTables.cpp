@@ -27,7 +27,8 @@ QVector<QString> ReadNames(const QByteArray& Message, int L, int N, int F)
 {
     QVector<QString> names(N);
     for (int i = qMax(F, 0); i < N; ++i)
-        names[i] = FromCp1252(QByteArray::fromRawData(Message.constData() + AlphaHeader + qsizetype(L + 2) * i, L));
+        names[i] = FromCp1252(
+            QByteArray::fromRawData(Message.constData() + AlphaHeader + qsizetype(L + 2) * i, L));
     return names;
 }
 

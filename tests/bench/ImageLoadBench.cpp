@@ -140,12 +140,13 @@ private:
 // its routed source.
 void WriteConfig(const QString& folder, int outputs)
 {
-    QByteArray text = "[CONFIGURATION]\r\nServer IP Address=127.0.0.1\r\nServer IP Port=1\r\nAlarm Relay=1\r\n"
-                      "Output Count=" + QByteArray::number(Panels) + "\r\n";
+    QByteArray text = "[CONFIGURATION]\r\nServer IP Address=127.0.0.1\r\nServer IP Port=1\r\nAlarm Relay=1\r\n";
+    text += "Output Count=" + QByteArray::number(Panels) + "\r\n";
     for (int k = 0; k < Panels; ++k) {
         const int dest = 1 + k * (outputs - 1) / (Panels - 1);
         text += "[OUTPUT" + QByteArray::number(k + 1) + "]\r\nOutput=" + QByteArray::number(dest)
-            + "\r\nDisplay Options=" + QByteArray::number(k % 2) + "\r\nCustom Label=None\r\nEvent Count=0\r\n";
+            + "\r\nDisplay Options=" + QByteArray::number(k % 2)
+            + "\r\nCustom Label=None\r\nEvent Count=0\r\n";
     }
     QFile f(folder + QStringLiteral("/zalconfig.ini"));
     if (f.open(QIODevice::WriteOnly))
@@ -277,7 +278,13 @@ void ImageLoad(benchmark::State& state)
 }
 // Arguments: the switcher's outputs (and inputs); 1 when it sends its map
 // after its names.
-BENCHMARK(ImageLoad)->Args({ 256, 0 })->Args({ 16383, 0 })->Args({ 16383, 1 })->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(ImageLoad)
+    ->Args({ 256, 0 })
+    ->Args({ 16383, 0 })
+    ->Args({ 16383, 1 })
+    ->UseManualTime()
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -154,7 +154,8 @@ TEST_F(Crosspoints, MapRefusedBeyondTheImageIsAskedForAgainWhenTheNamesGrowIt)
         { "its first output beyond the image", MapOf(280, 1), nothing, 300, true },
         { "names that do not grow the image", MapOf(0, 300), nothing, 256, false },
         { "map no longer asked for", MapOf(0, 300), [] { V.PendingReq1 &= ~MapBit; }, 300, false },
-        { "refused for its checksum", Hex("F6 04 01 00 05 00 01 00 00 02 00 00 00 0E FF"), nothing, 300, false },
+        { "refused for its checksum", Hex("F6 04 01 00 05 00 01 00 00 02 00 00 00 0E FF"), nothing, 300,
+            false },
         { "a new connection since", MapOf(0, 300), [] { CloseConnection(); }, 300, false },
     };
     for (const Case& c : cases) {
@@ -166,7 +167,8 @@ TEST_F(Crosspoints, MapRefusedBeyondTheImageIsAskedForAgainWhenTheNamesGrowIt)
         c.between();
         ProcessAlphaTable(OutputNames(c.names));
         EXPECT_EQ(V.Crosspoints.size(), c.names) << c.what;
-        EXPECT_EQ(socket.writes, c.askedAgain ? QList<QByteArray> { mapAgain } : QList<QByteArray> {}) << c.what;
+        EXPECT_EQ(socket.writes, c.askedAgain ? QList<QByteArray> { mapAgain } : QList<QByteArray> {})
+            << c.what;
         if (c.askedAgain) {
             EXPECT_EQ(V.PendingReq1, 0x3010180) << c.what << ": the other requests stay pending";
             ProcessCrosspointMap(c.map);
@@ -415,7 +417,8 @@ TEST_F(Crosspoints, UndefinedTakesAreNotSent)
         QFile::remove(PathOf(QStringLiteral("Errorlog.txt")));
         SendCrosspoint(c.dest, c.source, c.level);
         const QByteArray log = ErrorLog();
-        EXPECT_TRUE(log.contains("Error Sending Crosspoint Change")) << c.dest << " " << c.source << " " << c.level;
+        EXPECT_TRUE(log.contains("Error Sending Crosspoint Change"))
+            << c.dest << " " << c.source << " " << c.level;
         EXPECT_EQ(log.count("Error #"), 1) << c.dest << " " << c.source << " " << c.level;
     }
     EXPECT_TRUE(socket.written.isEmpty());

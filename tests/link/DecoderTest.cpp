@@ -117,7 +117,8 @@ TEST_F(Decoder, ReceiveBufferCapDropsTheOldestBytes)
         const qsizetype total = c.held + c.arriving;
         const qsizetype kept = qMin(total, cap);
         EXPECT_EQ(V.RecvBuffer.size(), kept) << c.name;
-        EXPECT_TRUE(V.RecvBuffer == Counting(kept, int((total - kept) % 127))) << c.name << ": the newest bytes stay";
+        EXPECT_TRUE(V.RecvBuffer == Counting(kept, int((total - kept) % 127)))
+            << c.name << ": the newest bytes stay";
         const QList<QByteArray> entries = LogEntries();
         ASSERT_EQ(entries.size(), c.log.size()) << c.name;
         for (qsizetype i = 0; i < entries.size(); ++i)
@@ -151,7 +152,8 @@ TEST_F(Decoder, EndlessFrameStaysUnderTheCap)
     ProcessReceiveBuffer();
     EXPECT_TRUE(V.RecvBuffer.isEmpty());
     entries = LogEntries();
-    EXPECT_TRUE(entries.last().trimmed().endsWith("Invalid Data 16777216 bytes")) << entries.last().constData();
+    EXPECT_TRUE(entries.last().trimmed().endsWith("Invalid Data 16777216 bytes"))
+        << entries.last().constData();
 }
 
 TEST_F(Decoder, MaximalCrosspointMapStillDecodes)
