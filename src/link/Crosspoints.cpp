@@ -132,11 +132,12 @@ void ProcessCrosspointMap(const QByteArray& Message)
     r.ThreeWords = (r.FlagBytes ? (t & 15) : t) == ThreeWordType;
     const int N = PairAt(Message, 2);
     const int F = PairAt(Message, 4);
-    // The records of the outputs it names, also beyond the image: a map
-    // refused for those waits for the output names, which then find their
-    // records made and cleared (16383 of them take some milliseconds).
+    // A map naming outputs beyond the image while the output names are still
+    // asked for makes their records now: it is refused, and the names then
+    // find the records ready (16383 of them take milliseconds to clear).
     const qsizetype named = qMin(F + N, int(UndefinedChannel));
-    if (V.Crosspoints.size() < named)
+    const bool namesAsked = (V.PendingReq1 & (qint32(1) << ReqTypeOutputNames)) != 0;
+    if (named > V.SwitcherOutputCount && namesAsked && V.Crosspoints.size() < named)
         V.Crosspoints.resize(named);
     if (F > V.SwitcherOutputCount) {
         refusedBeyondImage = true;

@@ -10,6 +10,7 @@
 #include "link/NameTables.h"
 #include "link/Sending.h"
 #include "link/SilenceDetect.h"
+#include "records/Logs.h"
 #include "records/Variables.h"
 #include "support/NullSocket.h"
 
@@ -31,8 +32,9 @@ OutputRecord Monitored(qint16 dest, qint16 option)
     return o;
 }
 
-// The program state as after start-up, with a few monitored outputs.
-void StartUpState(const QString& folder)
+// The program state as after start-up, with a few monitored outputs. Made
+// once; each run starts from a copy, whose arrays are shared until written.
+Variables StartUpState(const QString& folder)
 {
     ResetVariables();
     V.AppPath = folder;
@@ -49,6 +51,7 @@ void StartUpState(const QString& folder)
     far.Output = 20000;
     V.SilenceOuts = { SilenceOutRecord { 12, UndefinedChannel, 0, 0, 8, 5, 824 }, far };
     V.SilenceOutCount = 2;
+    return V;
 }
 
 qint16 Word(const QByteArray& f, int at)
@@ -106,8 +109,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static QTemporaryDir folder;
     static NullSocket socket;
+    static const Variables startState = StartUpState(QDir::toNativeSeparators(folder.path()) + QDir::separator());
     SetSwitcherSocket(&socket);
-    StartUpState(QDir::toNativeSeparators(folder.path()) + QDir::separator());
+    V = startState;
+    ActivityRows().setStringList({});
     const QByteArray input(reinterpret_cast<const char*>(data), qsizetype(size));
     qsizetype start = 0;
     while (start < input.size()) {

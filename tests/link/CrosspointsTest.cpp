@@ -103,36 +103,33 @@ QByteArray OutputNames(int n)
     return f;
 }
 
-TEST_F(Crosspoints, MapMakesTheRecordsOfTheOutputsItNames)
+TEST_F(Crosspoints, MapBeyondTheImageMakesRecordsForTheNamesToCome)
 {
-    V.SwitcherOutputCount = 300; // names of 300 outputs, records of 256
+    constexpr qint32 NamesBit = 0x200;
     struct Case {
         const char* what;
         QByteArray map;
+        qint32 pending;
         qsizetype records;
         bool taken;
     };
     const Case cases[] = {
-        { "inside the records", MapOf(10, 2), 256, true },
-        { "one output beyond them", MapOf(280, 1), 281, true },
-        { "up to the last output", MapOf(250, 50), 300, true },
-        { "beyond the switcher", MapOf(290, 20), 310, false },
-        { "starting beyond the switcher", MapOf(400, 5), 405, false },
-        { "the largest a pair can name", MapOf(16000, 1000), 16383, false },
+        { "names to come", MapOf(0, 300), MapBit | NamesBit, 300, false },
+        { "starting beyond the image", MapOf(280, 5), MapBit | NamesBit, 285, false },
+        { "the most outputs a pair names", MapOf(16000, 1000), MapBit | NamesBit, 16383, false },
+        { "no names to come", MapOf(0, 300), MapBit, 256, false },
+        { "inside the image", MapOf(10, 2), MapBit | NamesBit, 256, true },
     };
     for (const Case& c : cases) {
-        V.Crosspoints.resize(256);
-        V.PendingReq1 = MapBit;
+        SizeAsAtStartUp();
+        V.PendingReq1 = c.pending;
         ProcessCrosspointMap(c.map);
         EXPECT_EQ(V.Crosspoints.size(), c.records) << c.what;
-        EXPECT_EQ((V.PendingReq1 & MapBit) == 0, c.taken) << c.what;
+        EXPECT_EQ(V.PendingReq1 & MapBit, c.taken ? 0 : MapBit) << c.what;
+        if (c.records > 256) {
+            EXPECT_EQ(V.Crosspoints.last().SourceCount, 0) << c.what << ": made, not filled";
+        }
     }
-    V.Crosspoints.resize(256);
-    ProcessCrosspointMap(MapOf(290, 20)); // outputs 290 to 299 stored before output 300 stopped it
-    EXPECT_EQ(V.Crosspoints[299].Sources[0], 300);
-    EXPECT_EQ(V.Crosspoints[290].Sources[0], 291);
-    EXPECT_EQ(V.Crosspoints[300].SourceCount, 0);
-    EXPECT_EQ(V.Crosspoints[289].SourceCount, 0);
 }
 
 // The switcher answers the handshake with its map before its names: the
