@@ -5,32 +5,33 @@ namespace {
 const QString Unknown = QStringLiteral("Uknown");
 const QString NothingRouted = QStringLiteral("-Off-");
 
-bool DestKnown(qint16 Dest)
+} // namespace
+
+ChannelName DestinationOf(qint16 Dest)
 {
-    return Dest >= 1 && Dest <= V.SwitcherOutputCount;
+    if (Dest > V.SwitcherOutputCount)
+        return { Unknown };
+    if (!InRange(V.OutputAlphas, Dest - 1))
+        return { Unknown, 0, true };
+    return { V.OutputAlphas[Dest - 1], Dest };
 }
 
-QString DestinationName(qint16 Dest)
+ChannelName ActiveSourceOf(qint16 Dest)
 {
-    if (!DestKnown(Dest) || !InRange(V.OutputAlphas, Dest - 1))
-        return Unknown;
-    return V.OutputAlphas[Dest - 1];
-}
-
-QString ActiveSourceName(qint16 Dest)
-{
-    if (!DestKnown(Dest) || !InRange(V.Crosspoints, Dest - 1))
-        return Unknown;
+    if (Dest > V.SwitcherOutputCount)
+        return { Unknown };
+    if (!InRange(V.Crosspoints, Dest - 1))
+        return { Unknown, 0, true };
     const CrosspointRecord& map = V.Crosspoints[Dest - 1];
     if (map.SourceCount == 0)
-        return NothingRouted;
+        return { NothingRouted };
     const qint16 s = map.Sources[0];
-    if (s >= V.SwitcherInputCount || !InRange(V.InputAlphas, s))
-        return Unknown;
-    return V.InputAlphas[s];
+    if (s >= V.SwitcherInputCount)
+        return { Unknown };
+    if (!InRange(V.InputAlphas, s))
+        return { Unknown, 0, true };
+    return { V.InputAlphas[s], s + 1 };
 }
-
-} // namespace
 
 QString Format0000(int n)
 {
@@ -42,9 +43,9 @@ QString OutputDisplayName(const OutputRecord& Output)
 {
     switch (Output.DisplayOptions) {
     case DisplayDestinationLabel:
-        return DestinationName(Output.Dest);
+        return DestinationOf(Output.Dest).Name;
     case DisplayActiveSource:
-        return ActiveSourceName(Output.Dest);
+        return ActiveSourceOf(Output.Dest).Name;
     case DisplayCustomLabel:
         return Output.Label;
     default:

@@ -1,32 +1,17 @@
-// Output panels of both views and the window's two geometries.
+#include "monitor/OutputPanels.h"
 
 #include "dialogs/Twips.h"
-#include "monitor/ActivityView.h"
-#include "monitor/frmMain.h"
 #include "monitor/Lamp.h"
-#include "records/Variables.h"
 
 #include <QFontInfo>
 #include <QFrame>
 #include <QLabel>
-#include <QPushButton>
 
 namespace {
-
-constexpr int SmallCapacity = 128;
-constexpr int LargeCapacity = 132;
 
 QString TwoDigits(int n)
 {
     return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
-}
-
-QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, const QFont& font)
-{
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(name);
-    l->setFont(font);
-    return l;
 }
 
 QFont SansSerif()
@@ -49,6 +34,14 @@ QFont Narrow()
     return f;
 }
 
+QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, const QFont& font)
+{
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(name);
+    l->setFont(font);
+    return l;
+}
+
 QFrame* MakeFrame(QWidget* parent, const QString& name)
 {
     auto* f = new QFrame(parent);
@@ -58,134 +51,137 @@ QFrame* MakeFrame(QWidget* parent, const QString& name)
     return f;
 }
 
-SmallPanel MakeSmallPanel(QWidget* surface, int k)
+Lamp* MakeLamp(QWidget* parent, const QString& name)
 {
-    SmallPanel p;
-    p.frDisplay = MakeFrame(surface, QStringLiteral("frDisplay%1").arg(k));
-    p.frDisplay->setProperty("panelIndex", k);
-    PlaceTw(p.frDisplay, 1080 + 400 * (k % 32), 240 + 960 * (k / 32), 375, 615);
-    p.lblChanNumber
-        = MakeLabel(p.frDisplay, QStringLiteral("lblChanNumber%1").arg(k), TwoDigits(k + 1), SansSerif());
-    p.lblChanNumber->setProperty("panelIndex", k);
-    PlaceTw(p.lblChanNumber, k > 100 ? 20 : 80, 120, 360, 255);
-    p.shStatus = new Lamp(p.frDisplay);
-    p.shStatus->setObjectName(QStringLiteral("shStatus%1").arg(k));
-    PlaceTw(p.shStatus, 75, 405, 195, 135);
-    return p;
+    auto* l = new Lamp(parent);
+    l->setObjectName(name);
+    return l;
 }
 
-LargePanel MakeLargePanel(QWidget* surface, int k)
+QString Named(const char* control, int k)
 {
-    LargePanel p;
-    p.frAltDisplay = MakeFrame(surface, QStringLiteral("frAltDisplay%1").arg(k));
-    p.frAltDisplay->setProperty("panelIndex", k);
-    PlaceTw(p.frAltDisplay, 1080 + 1600 * (k % 12), 240 + 1200 * (k / 12), 1500, 1200);
-    p.lblAltNum
-        = MakeLabel(p.frAltDisplay, QStringLiteral("lblAltNum%1").arg(k), TwoDigits(k + 1), SansSerif());
-    PlaceTw(p.lblAltNum, k > 8 ? 80 : 120, 240, 300, 255);
-    p.lblAltChanLabel = MakeLabel(
-        p.frAltDisplay, QStringLiteral("lblAltChanLabel%1").arg(k), QStringLiteral("F1 Pgm1"), Narrow());
-    PlaceTw(p.lblAltChanLabel, 120, 600, 1305, 255);
-    p.lblAltChanNumber = MakeLabel(
-        p.frAltDisplay, QStringLiteral("lblAltChanNumber%1").arg(k), QStringLiteral("0257"), Narrow());
-    PlaceTw(p.lblAltChanNumber, 120, 840, 1305, 255);
-    p.shAltStatus = new Lamp(p.frAltDisplay);
-    p.shAltStatus->setObjectName(QStringLiteral("shAltStatus%1").arg(k));
-    PlaceTw(p.shAltStatus, 480, 240, 315, 255);
-    for (QWidget* w : { static_cast<QWidget*>(p.lblAltNum), static_cast<QWidget*>(p.lblAltChanLabel),
-             static_cast<QWidget*>(p.lblAltChanNumber) })
-        w->setProperty("panelIndex", k);
-    p.lblAltChanLabel->setToolTip(QStringLiteral("LT01A   [0071]"));
-    p.lblAltChanNumber->setToolTip(QStringLiteral("LT01A   [0071]"));
-    return p;
+    return QLatin1String(control) + QString::number(k);
 }
 
 } // namespace
 
-void frmMain::BuildPanelTemplates()
+OutputPanelSet::OutputPanelSet(QWidget* surface, QObject* clickFilter) : surface_(surface), filter_(clickFilter)
 {
-    SmallPanels.append(MakeSmallPanel(Surface(), 0));
-    LargePanels.append(MakeLargePanel(Surface(), 0));
-    LargePanels[0].frAltDisplay->hide();
-    WatchPanel(SmallPanels[0]);
-    WatchPanel(LargePanels[0]);
-    PlaceTw(lblAlarm, 14180, 360, 855, 255);
-    PlaceTw(shAlarm, 14220, 720, 315, 255);
-    PlaceTw(cmdCancel, 14040, 1200, 735, 375);
-    PlaceTw(lstDisplay, 120, 2160, 15015, 7695);
+    small_.append(MakeSmall(0));
+    large_.append(MakeLarge(0));
+    large_[0].frAltDisplay->hide();
 }
 
-void frmMain::LoadQuellmark(qint16 iNewCount)
+OutputPanelSet::Small OutputPanelSet::MakeSmall(int k)
 {
-    const int smallEnd = qMin<int>(iNewCount, SmallCapacity);
-    for (int k = int(SmallPanels.size()); k < smallEnd; ++k) {
-        SmallPanels.append(MakeSmallPanel(Surface(), k));
-        SmallPanels[k].frDisplay->setVisible(!V.LargeView);
-        WatchPanel(SmallPanels[k]);
+    Small p;
+    p.frDisplay = MakeFrame(surface_, Named("frDisplay", k));
+    PlaceTw(p.frDisplay, 1080 + 400 * (k % 32), 240 + 960 * (k / 32), 375, 615);
+    p.lblChanNumber = MakeLabel(p.frDisplay, Named("lblChanNumber", k), TwoDigits(k + 1), SansSerif());
+    PlaceTw(p.lblChanNumber, k > 100 ? 20 : 80, 120, 360, 255);
+    p.shStatus = MakeLamp(p.frDisplay, Named("shStatus", k));
+    PlaceTw(p.shStatus, 75, 405, 195, 135);
+    Watch(p.frDisplay, PanelPart::Small, k);
+    Watch(p.lblChanNumber, PanelPart::SmallNumber, k);
+    return p;
+}
+
+OutputPanelSet::Large OutputPanelSet::MakeLarge(int k)
+{
+    Large p;
+    p.frAltDisplay = MakeFrame(surface_, Named("frAltDisplay", k));
+    PlaceTw(p.frAltDisplay, 1080 + 1600 * (k % 12), 240 + 1200 * (k / 12), 1500, 1200);
+    p.lblAltNum = MakeLabel(p.frAltDisplay, Named("lblAltNum", k), TwoDigits(k + 1), SansSerif());
+    PlaceTw(p.lblAltNum, k > 8 ? 80 : 120, 240, 300, 255);
+    p.lblAltChanLabel
+        = MakeLabel(p.frAltDisplay, Named("lblAltChanLabel", k), QStringLiteral("F1 Pgm1"), Narrow());
+    PlaceTw(p.lblAltChanLabel, 120, 600, 1305, 255);
+    p.lblAltChanNumber
+        = MakeLabel(p.frAltDisplay, Named("lblAltChanNumber", k), QStringLiteral("0257"), Narrow());
+    PlaceTw(p.lblAltChanNumber, 120, 840, 1305, 255);
+    p.shAltStatus = MakeLamp(p.frAltDisplay, Named("shAltStatus", k));
+    PlaceTw(p.shAltStatus, 480, 240, 315, 255);
+    p.lblAltChanLabel->setToolTip(QStringLiteral("LT01A   [0071]"));
+    p.lblAltChanNumber->setToolTip(QStringLiteral("LT01A   [0071]"));
+    Watch(p.frAltDisplay, PanelPart::Large, k);
+    Watch(p.lblAltNum, PanelPart::LargeNumber, k);
+    Watch(p.lblAltChanLabel, PanelPart::LargeLabel, k);
+    Watch(p.lblAltChanNumber, PanelPart::LargeChannel, k);
+    return p;
+}
+
+void OutputPanelSet::Watch(QWidget* w, PanelPart part, int k)
+{
+    w->installEventFilter(filter_);
+    hits_.insert(w, PanelHit { part, qint16(k) });
+}
+
+void OutputPanelSet::Forget(const QWidget* panel)
+{
+    hits_.remove(panel);
+    for (const QObject* child : panel->children())
+        hits_.remove(child);
+}
+
+void OutputPanelSet::Grow(int count, bool largeView)
+{
+    for (int k = SmallCount(); k < qMin(count, SmallPanelCapacity); ++k) {
+        small_.append(MakeSmall(k));
+        small_[k].frDisplay->setVisible(!largeView);
     }
-    const int largeEnd = qMin<int>(iNewCount, LargeCapacity);
-    for (int k = int(LargePanels.size()); k < largeEnd; ++k) {
-        LargePanels.append(MakeLargePanel(Surface(), k));
-        LargePanels[k].frAltDisplay->setVisible(V.LargeView != 0);
-        WatchPanel(LargePanels[k]);
+    for (int k = LargeCount(); k < qMin(count, LargePanelCapacity); ++k) {
+        large_.append(MakeLarge(k));
+        large_[k].frAltDisplay->setVisible(largeView);
     }
-    V.DisplaysLoaded = iNewCount;
-    lblStatus[1]->setVisible(V.OutputCount > 32);
-    SetFormSize();
 }
 
-void frmMain::UnloadOutputs()
+void OutputPanelSet::Shrink(int keep)
 {
-    const int keep = qMax<int>(V.OutputCount, 1); // element 0 is never removed
-    while (SmallPanels.size() > keep)
-        delete SmallPanels.takeLast().frDisplay; // its number label and lamp with it
-    while (LargePanels.size() > keep)
-        delete LargePanels.takeLast().frAltDisplay;
-    V.DisplaysLoaded = V.OutputCount;
-}
-
-void frmMain::SetFormSize()
-{
-    if (V.LargeView)
-        V.WideLayout = 1;
-    const bool wide = V.WideLayout == 1;
-    resize(Tw(wide ? 21675 : 15525), Tw(wide ? 14630 : 11055));
-    const auto move = [](QWidget* w, int left) { w->move(Tw(left), w->y()); };
-    move(lblAlarm, wide ? 20430 : 14180);
-    move(shAlarm, wide ? 20470 : 14220);
-    move(cmdCancel, wide ? 20290 : 14040);
-    PlaceTw(lstDisplay, 120, wide ? 4036 : 2160, wide ? 21165 : 15015, wide ? 9295 : 7695);
-}
-
-void frmMain::mnuToggle_Click()
-{
-    const int n = V.OutputCount;
-    if (V.LargeView) {
-        V.LargeView = FlagFalse;
-        lstDisplay->show();
-        lblStatus[0]->show();
-        lblStatus[1]->setVisible(n > 32);
-        if (n < 65)
-            V.WideLayout = 0;
-        if (V.WideLayout == 1 && lblStatus.size() > 3) {
-            lblStatus[2]->show();
-            lblStatus[3]->show();
-        }
-    } else {
-        V.LargeView = FlagTrue;
-        lstDisplay->hide();
-        lblStatus[0]->hide();
-        lblStatus[1]->hide();
-        if (V.WideLayout == 1 && lblStatus.size() > 3) {
-            lblStatus[2]->hide();
-            lblStatus[3]->hide();
-        }
+    keep = qMax(keep, 1);
+    while (small_.size() > keep) {
+        Forget(small_.last().frDisplay);
+        delete small_.takeLast().frDisplay; // its number label and lamp with it
     }
+    while (large_.size() > keep) {
+        Forget(large_.last().frAltDisplay);
+        delete large_.takeLast().frAltDisplay;
+    }
+}
+
+void OutputPanelSet::ShowView(int n, bool largeView)
+{
     for (int k = 0; k < n; ++k) {
-        if (k < SmallPanels.size())
-            SmallPanels[k].frDisplay->setVisible(!V.LargeView);
-        if (k < LargePanels.size())
-            LargePanels[k].frAltDisplay->setVisible(V.LargeView != 0);
+        if (k < small_.size())
+            small_[k].frDisplay->setVisible(!largeView);
+        if (k < large_.size())
+            large_[k].frAltDisplay->setVisible(largeView);
     }
-    SetFormSize();
+}
+
+void OutputPanelSet::SetLamps(int i, quint32 bgr)
+{
+    if (i >= 0 && i < small_.size())
+        small_[i].shStatus->SetFillColor(bgr);
+    if (i >= 0 && i < large_.size())
+        large_[i].shAltStatus->SetFillColor(bgr);
+}
+
+void OutputPanelSet::SetTexts(int i, const QString& tip, const QString& line1, const QString& line2)
+{
+    if (i >= 0 && i < small_.size()) {
+        small_[i].lblChanNumber->setToolTip(tip);
+        small_[i].frDisplay->setToolTip(tip);
+    }
+    if (i >= 0 && i < large_.size()) {
+        const Large& p = large_[i];
+        p.lblAltChanLabel->setText(line1);
+        p.lblAltChanNumber->setText(line2);
+        p.lblAltChanLabel->setToolTip(tip);
+        p.lblAltChanNumber->setToolTip(tip);
+    }
+}
+
+PanelHit OutputPanelSet::HitOf(const QObject* widget) const
+{
+    return hits_.value(widget, PanelHit {});
 }

@@ -3,9 +3,13 @@
 #include "dialogs/Twips.h"
 #include "dialogs/WindowList.h"
 #include "link/Connection.h"
+#include "link/Decoder.h"
 #include "link/Sending.h"
 #include "monitor/ActivityView.h"
+#include "monitor/DialogOpeners.h"
 #include "monitor/Lamp.h"
+#include "monitor/OutputLabels.h"
+#include "monitor/OutputPanels.h"
 #include "records/AppFolder.h"
 #include "records/Clock.h"
 #include "records/ConfigFile.h"
@@ -13,28 +17,61 @@
 #include "records/Logs.h"
 #include "records/ShowsFile.h"
 #include "records/Variables.h"
+#include "watch/LossAlarm.h"
+#include "watch/OutputStatus.h"
+#include "watch/PanelActions.h"
 #include "watch/PollTick.h"
 #include "watch/Schedule.h"
 
 #include <QCloseEvent>
+#include <QCursor>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QStatusBar>
+#include <QTimer>
+#include <exception>
+
+namespace {
+
+qint16 ButtonNumber(Qt::MouseButton b)
+{
+    if (b == Qt::LeftButton)
+        return 1;
+    return b == Qt::RightButton ? 2 : 0;
+}
+
+qint16 ShiftState(Qt::KeyboardModifiers m)
+{
+    return qint16(
+        (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0));
+}
+
+QLabel* RowCaption(QWidget* parent, int r)
+{
+    auto* l = new QLabel(QStringLiteral("Status"), parent);
+    l->setObjectName(QStringLiteral("lblStatus%1").arg(r));
+    return l;
+}
+
+} // namespace
 
 frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QString::fromLatin1(ProgramCaption));
+    tmrPoll = new QTimer(this);
+    tmrPoll->setObjectName(QStringLiteral("tmrPoll"));
+    tmrPoll->setTimerType(Qt::PreciseTimer);
+    tmrPoll->setInterval(500);
+    tmrDecode = new QTimer(this);
+    tmrDecode->setObjectName(QStringLiteral("tmrDecode"));
+    tmrDecode->setInterval(10);
     BuildForm();
     BuildMenus();
     BuildPanelMenu();
-    tmrPoll.setObjectName(QStringLiteral("tmrPoll"));
-    tmrPoll.setTimerType(Qt::PreciseTimer);
-    tmrPoll.setInterval(500);
-    tmrDecode.setObjectName(QStringLiteral("tmrDecode"));
-    tmrDecode.setInterval(10);
     WireLink();
     SetMainWindow(this);
     WindowList::Loaded(this);
@@ -59,15 +96,11 @@ void frmMain::BuildForm()
     auto* surface = new QWidget(this);
     surface->setObjectName(QStringLiteral("surface"));
     setCentralWidget(surface);
-
     for (int r = 0; r < 2; ++r) {
-        auto* l = new QLabel(QStringLiteral("Status"), surface);
-        l->setObjectName(QStringLiteral("lblStatus%1").arg(r));
-        PlaceTw(l, 240, 600 + 960 * r, 615, 240);
-        lblStatus.append(l);
+        lblStatus.append(RowCaption(surface, r));
+        PlaceTw(lblStatus[r], 240, 600 + 960 * r, 615, 240);
     }
     lblStatus[1]->hide();
-
     lblAlarm = new QLabel(QStringLiteral("Alarm"), surface);
     lblAlarm->setObjectName(QStringLiteral("lblAlarm"));
     shAlarm = new Lamp(surface);
@@ -75,79 +108,126 @@ void frmMain::BuildForm()
     cmdCancel = new QPushButton(QStringLiteral("Cancel"), surface);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     cmdCancel->setToolTip(QStringLiteral("Cancel Alarm"));
-
+    connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
     lstDisplay = new ActivityView(&ActivityRows(), surface);
     lstDisplay->setObjectName(QStringLiteral("lstDisplay"));
-
     stbStatusPanel1 = new QLabel(statusBar());
     stbStatusPanel1->setObjectName(QStringLiteral("stbStatusPanel1"));
     statusBar()->setObjectName(QStringLiteral("stbStatus"));
     statusBar()->addWidget(stbStatusPanel1, 1);
-
-    BuildPanelTemplates();
+    panels_ = std::make_unique<OutputPanelSet>(surface, this);
+    PlaceTw(lblAlarm, 14180, 360, 855, 255);
+    PlaceTw(shAlarm, 14220, 720, 315, 255);
+    PlaceTw(cmdCancel, 14040, 1200, 735, 375);
+    PlaceTw(lstDisplay, 120, 2160, 15015, 7695);
     SetFormSize();
 }
 
 void frmMain::BuildMenus()
 {
+    const auto entry = [this](QMenu* menu, const char* name, const QString& caption, void (frmMain::*click)()) {
+        QAction* a = menu->addAction(caption, this, [this, click] { (this->*click)(); });
+        a->setObjectName(QString::fromLatin1(name));
+        return a;
+    };
     mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    mnuToggle = mnuFile->addAction(QStringLiteral("Toggle &View"), this, [this] { mnuToggle_Click(); });
-    mnuToggle->setObjectName(QStringLiteral("mnuToggle"));
-    mnuExit = mnuFile->addAction(QStringLiteral("E&xit"), this, [this] { mnuExit_Click(); });
-    mnuExit->setObjectName(QStringLiteral("mnuExit"));
+    mnuSetup = entry(mnuFile, "mnuSetup", QStringLiteral("Set&up"), &frmMain::mnuSetup_Click);
+    mnuShowSetup = entry(mnuFile, "mnuShowSetup", QStringLiteral("Sho&w Setup"), &frmMain::mnuShowSetup_Click);
+    mnuPrintShows = entry(mnuFile, "mnuPrintShows", QStringLiteral("&Print Show List to Text File"),
+        &frmMain::mnuPrintShows_Click);
+    mnuToggle = entry(mnuFile, "mnuToggle", QStringLiteral("Toggle &View"), &frmMain::mnuToggle_Click);
+    mnuExit = entry(mnuFile, "mnuExit", QStringLiteral("E&xit"), &frmMain::mnuExit_Click);
+    mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
+    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
+    mnuAbout = entry(mnuHelp, "mnuAbout", QStringLiteral("A&bout"), &frmMain::mnuAbout_Click);
 }
 
-void frmMain::SetLinkStatus(const QString& text)
+void frmMain::BuildPanelMenu()
 {
-    stbStatusPanel1->setText(text);
+    mnuPopup = new QMenu(QStringLiteral("Configure"), this);
+    mnuPopup->setObjectName(QStringLiteral("mnuPopup"));
+    mnuEnable = mnuPopup->addAction(QStringLiteral("Disable"), this, [this] { mnuEnable_Click(); });
+    mnuEnable->setObjectName(QStringLiteral("mnuEnable"));
+    mnuSchedule = mnuPopup->addAction(QStringLiteral("Configure Schedule"), this, [this] { mnuSchedule_Click(); });
+    mnuSchedule->setObjectName(QStringLiteral("mnuSchedule"));
+    mnuSilence
+        = mnuPopup->addAction(QStringLiteral("Configure Silence Detect"), this, [this] { mnuSilence_Click(); });
+    mnuSilence->setObjectName(QStringLiteral("mnuSilence"));
+}
+
+void frmMain::mnuSetup_Click()
+{
+    Openers::mnuSetup_Click();
+}
+
+void frmMain::mnuShowSetup_Click()
+{
+    Openers::mnuShowSetup_Click();
+}
+
+void frmMain::mnuPrintShows_Click()
+{
+    Openers::mnuPrintShows_Click();
+}
+
+void frmMain::mnuAbout_Click()
+{
+    Openers::mnuAbout_Click(this);
+}
+
+void frmMain::mnuSchedule_Click()
+{
+    Openers::mnuSchedule_Click();
+}
+
+void frmMain::mnuSilence_Click()
+{
+    Openers::mnuSilence_Click();
+}
+
+void frmMain::WireLink()
+{
+    sckSwitcher.OnConnect = [this] { sckSwitcher_Connect(); };
+    sckSwitcher.OnDisconnect = [this] { sckSwitcher_Disconnect(); };
+    sckSwitcher.OnRead = [this](qint16 count) { sckSwitcher_Read(count); };
+    SetSwitcherSocket(&sckSwitcher);
+    connect(tmrDecode, &QTimer::timeout, this, [this] { tmrDecode_Timer(); });
+    connect(tmrPoll, &QTimer::timeout, this, [this] { tmrPoll_Timer(); });
 }
 
 void frmMain::Form_Load()
 {
-    // 1. Program folder.
     V.AppPath = ProgramFolder();
-
-    // 2., 3. A default switcher of 256 inputs and outputs.
     SizeDefaultSwitcher();
-
-    // 4. Start values.
     V.OutputCount = 1;
     V.DisplaysLoaded = 1;
     V.ShowDisplaysLoaded = 1;
     V.MaxDisplay = 100;
     V.LargeView = FlagFalse;
     V.Shows = QVector<ShowRecord>(1);
-
-    // 5. Row captions of the third and fourth row of small panels.
+    // Row captions of the third and fourth row of small panels.
     for (int r = 2; r < 4; ++r) {
-        auto* l = new QLabel(QStringLiteral("Status"), Surface());
-        l->setObjectName(QStringLiteral("lblStatus%1").arg(r));
+        QLabel* l = RowCaption(Surface(), r);
         const QRect g0 = lblStatus[0]->geometry();
         l->setGeometry(g0.x(), lblStatus[r - 1]->geometry().y() + Tw(960), g0.width(), g0.height());
         l->hide();
         lblStatus.append(l);
     }
-
-    // 6. The configuration; it builds the output panels unless it met a read error.
+    // The configuration builds the output panels unless it met a read error.
     ReadConfigFile();
-
-    // 7. The link is only started here; the connected event completes it and
-    // the poll timer retries a failed attempt. Then the schedules and the shows.
+    // The link is only started here; the connected event completes it and
+    // the poll timer retries a failed attempt.
     ConnectToSwitcher();
     ReadEventsFile();
     ReadShowsFile();
-
-    // 8., 9. The clock, then the next event of every output.
     Clock::TakeClock();
     GetNextEvent(UndefinedChannel);
-
-    // 10. Start-up view: the stored view is the one opened; Show Monitor mode
+    // Start-up view: the stored view is the one opened; Show Monitor mode
     // keeps the Normal layout and leaves DefaultView as stored.
     if (V.ProgramMode != ProgramModeShow && V.DefaultView == DefaultViewLarge)
         mnuToggle_Click();
-
-    tmrPoll.start();
+    tmrPoll->start();
 }
 
 void frmMain::Form_Unload()
@@ -155,8 +235,8 @@ void frmMain::Form_Unload()
     if (unloaded_)
         return;
     unloaded_ = true;
-    tmrDecode.stop();
-    tmrPoll.stop();
+    tmrDecode->stop();
+    tmrPoll->stop();
     sckSwitcher.Close();
     WindowList::UnloadAllButFirst();
 }
@@ -170,6 +250,248 @@ void frmMain::closeEvent(QCloseEvent* event)
 {
     Form_Unload();
     event->accept();
+}
+
+void frmMain::LoadQuellmark(qint16 iNewCount)
+{
+    const int before = qMin(panels_->SmallCount(), panels_->LargeCount());
+    panels_->Grow(iNewCount, V.LargeView != 0);
+    for (int k = before; k < iNewCount && k < V.Outputs.size(); ++k)
+        panels_->SetLamps(k, V.Outputs[k].RuleColour);
+    V.DisplaysLoaded = iNewCount;
+    lblStatus[1]->setVisible(V.OutputCount > 32);
+    SetFormSize();
+}
+
+void frmMain::UnloadOutputs()
+{
+    panels_->Shrink(V.OutputCount);
+    V.DisplaysLoaded = V.OutputCount;
+}
+
+void frmMain::SetFormSize()
+{
+    if (V.LargeView)
+        V.WideLayout = 1;
+    const bool wide = V.WideLayout == 1;
+    resize(Tw(wide ? 21675 : 15525), Tw(wide ? 14630 : 11055));
+    const auto move = [](QWidget* w, int left) { w->move(Tw(left), w->y()); };
+    move(lblAlarm, wide ? 20430 : 14180);
+    move(shAlarm, wide ? 20470 : 14220);
+    move(cmdCancel, wide ? 20290 : 14040);
+    PlaceTw(lstDisplay, 120, wide ? 4036 : 2160, wide ? 21165 : 15015, wide ? 9295 : 7695);
+}
+
+void frmMain::mnuToggle_Click()
+{
+    const int n = V.OutputCount;
+    const bool large = !V.LargeView;
+    V.LargeView = large ? FlagTrue : FlagFalse;
+    lstDisplay->setVisible(!large);
+    lblStatus[0]->setVisible(!large);
+    lblStatus[1]->setVisible(!large && n > 32);
+    if (!large && n < 65)
+        V.WideLayout = 0;
+    if (V.WideLayout == 1 && lblStatus.size() > 3) {
+        lblStatus[2]->setVisible(!large);
+        lblStatus[3]->setVisible(!large);
+    }
+    panels_->ShowView(n, large);
+    SetFormSize();
+}
+
+void frmMain::WriteOutputTexts()
+{
+    const auto bad = [](const QString& detail) {
+        ReportError(QStringLiteral("Error Updating Outputs"), QStringLiteral("Display Error"),
+            MakeError(ErrBadIndex, detail));
+    };
+    PanelTexts t; // an unknown option shows the texts of the panel before
+    const int n = qMin<int>(V.OutputCount, int(V.Outputs.size()));
+    for (int i = 0; i < n; ++i) {
+        const OutputRecord& o = V.Outputs[i];
+        t = OutputPanelTexts(o, t);
+        if (t.Bad)
+            bad(QStringLiteral("output %1 has destination %2").arg(i + 1).arg(o.Dest));
+        const bool custom = o.DisplayOptions == DisplayCustomLabel;
+        const QString second = t.Number.isEmpty() ? QString() : QStringLiteral("Ch. ") + t.Number;
+        panels_->SetTexts(i, PanelToolTip(t), custom ? QString() : t.Name, custom ? t.Name : second);
+    }
+    if (n < V.OutputCount)
+        bad(QStringLiteral("%1 outputs listed, %2 configured").arg(V.OutputCount).arg(n));
+    const int panels = qMin(panels_->SmallCount(), panels_->LargeCount());
+    if (n > panels)
+        bad(QStringLiteral("no panel for output %1").arg(panels + 1));
+}
+
+void frmMain::ShowRowCaptions()
+{
+    for (int r = 0; r < lblStatus.size(); ++r) {
+        if (V.LargeView)
+            lblStatus[r]->hide();
+        else if (r >= 2)
+            lblStatus[r]->setVisible(V.WideLayout == 1);
+    }
+}
+
+void frmMain::UpdateOutputs()
+{
+    V.WideLayout = V.OutputCount > 64 ? 1 : 0;
+    if (V.DisplaysLoaded < V.OutputCount)
+        LoadQuellmark(V.OutputCount);
+    else if (V.DisplaysLoaded > V.OutputCount)
+        UnloadOutputs();
+    WriteOutputTexts();
+    ShowRowCaptions();
+    UpdateStatus();
+}
+
+void frmMain::PaintLamps(const QVector<qint16>& outputs)
+{
+    for (const qint16 i : outputs)
+        panels_->SetLamps(i, V.Outputs[i].RuleColour);
+}
+
+void frmMain::UpdateStatus()
+{
+    PaintLamps(DecideOutputStatus().Changed);
+}
+
+void frmMain::SetAlarmLamp(quint32 bgr)
+{
+    shAlarm->SetFillColor(bgr);
+}
+
+void frmMain::SetLinkStatus(const QString& text)
+{
+    stbStatusPanel1->setText(text);
+}
+
+void frmMain::cmdCancel_Click()
+{
+    CancelLossAlarm();
+}
+
+bool frmMain::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::MouseButtonRelease)
+        return QMainWindow::eventFilter(watched, event);
+    const PanelHit hit = panels_->HitOf(watched);
+    if (hit.Index < 0)
+        return QMainWindow::eventFilter(watched, event);
+    const auto* me = static_cast<QMouseEvent*>(event);
+    const qint16 k = hit.Index, b = ButtonNumber(me->button()), s = ShiftState(me->modifiers());
+    const float x = float(me->position().x()), y = float(me->position().y());
+    switch (hit.Part) {
+    case PanelPart::Small: frDisplay_MouseUp(k, b, s, x, y); break;
+    case PanelPart::SmallNumber: lblChanNumber_MouseUp(k, b, s, x, y); break;
+    case PanelPart::Large: frAltDisplay_MouseUp(k, b, s, x, y); break;
+    case PanelPart::LargeNumber: lblAltNum_MouseUp(k, b, s, x, y); break;
+    case PanelPart::LargeLabel: lblAltChanLabel_MouseUp(k, b, s, x, y); break;
+    case PanelPart::LargeChannel: lblAltChanNumber_MouseUp(k, b, s, x, y); break;
+    }
+    return true; // a label's click does not reach its panel
+}
+
+// Left click cancels the output's alarm, right click opens the popup.
+void frmMain::PanelMouseUp(qint16 Index, qint16 Button)
+{
+    if (Button == 2)
+        ShowConfigureMenu(Index);
+    else if (Button == 1 && CancelOutputAlarm(Index))
+        UpdateStatus();
+}
+
+void frmMain::LabelMouseUp(qint16 Index, qint16 Button)
+{
+    if (Button == 2)
+        ShowConfigureMenu(Index);
+}
+
+void frmMain::ShowConfigureMenu(qint16 Index)
+{
+    const OutputRecord* o = MonitoredOutput(Index);
+    if (!o)
+        return;
+    V.SelectedOutput = Index;
+    mnuEnable->setText(Monitored(*o) ? QStringLiteral("Disable") : QStringLiteral("Enable"));
+    if (PopupMenuShown)
+        PopupMenuShown(*mnuPopup, QCursor::pos());
+    else
+        mnuPopup->exec(QCursor::pos());
+}
+
+void frmMain::frDisplay_MouseUp(qint16 Index, qint16 Button, qint16, float, float)
+{
+    PanelMouseUp(Index, Button);
+}
+
+void frmMain::frAltDisplay_MouseUp(qint16 Index, qint16 Button, qint16, float, float)
+{
+    PanelMouseUp(Index, Button);
+}
+
+void frmMain::lblChanNumber_MouseUp(qint16 Index, qint16 Button, qint16, float, float)
+{
+    LabelMouseUp(Index, Button);
+}
+
+void frmMain::lblAltNum_MouseUp(qint16 Index, qint16 Button, qint16, float, float)
+{
+    LabelMouseUp(Index, Button);
+}
+
+void frmMain::lblAltChanLabel_MouseUp(qint16 Index, qint16 Button, qint16, float, float)
+{
+    LabelMouseUp(Index, Button);
+}
+
+void frmMain::lblAltChanNumber_MouseUp(qint16 Index, qint16 Button, qint16, float, float)
+{
+    LabelMouseUp(Index, Button);
+}
+
+void frmMain::mnuEnable_Click()
+{
+    if (SwitchMonitoring(V.SelectedOutput))
+        UpdateStatus();
+}
+
+void frmMain::sckSwitcher_Connect()
+{
+    V.Connected = FlagTrue;
+    V.UnansweredPolls = 0; // a fresh link is not held to the silence of the last one
+    SetLinkStatus(QStringLiteral("Kordane Connected"));
+}
+
+void frmMain::sckSwitcher_Disconnect()
+{
+    CloseConnection();
+}
+
+void frmMain::sckSwitcher_Read(qint16 count)
+{
+    try {
+        const qint32 ask = qint32(count) + 1;
+        for (QByteArray part = sckSwitcher.Read(ask); !part.isEmpty(); part = sckSwitcher.Read(ask))
+            V.RecvBuffer.append(part);
+    } catch (const std::exception& e) {
+        ReportError(QStringLiteral("Error Receiving IP Message"), QStringLiteral("IP Error"),
+            MakeError(ErrSocket, QString::fromLocal8Bit(e.what())));
+        return;
+    }
+    // A running timer keeps its beat: arriving data must not hold it off.
+    if (sckSwitcher.LastError() == WouldBlock && !tmrDecode->isActive())
+        tmrDecode->start();
+}
+
+void frmMain::tmrDecode_Timer()
+{
+    if (V.RecvBuffer.isEmpty()) {
+        tmrDecode->stop();
+        return;
+    }
+    ProcessReceiveBuffer();
 }
 
 void frmMain::tmrPoll_Timer()

@@ -1,35 +1,23 @@
 #pragma once
-// The main window: start-up and shut-down, timers, panels and lamps.
+// The main window: start-up and shut-down, the two timers, the link
+// events, the output panels with their lamps and labels, and the menus.
 
 #include "link/TcpSocketWrench.h"
 #include "records/MainWindowPort.h"
 
 #include <QMainWindow>
-#include <QTimer>
 #include <QVector>
 #include <functional>
+#include <memory>
 
-class QFrame;
-class QLabel;
 class ActivityView;
+class Lamp;
+class OutputPanelSet;
+class QAction;
+class QLabel;
 class QMenu;
 class QPushButton;
-class QAction;
-class Lamp;
-
-struct SmallPanel {
-    QFrame* frDisplay = nullptr;
-    QLabel* lblChanNumber = nullptr;
-    Lamp* shStatus = nullptr;
-};
-
-struct LargePanel {
-    QFrame* frAltDisplay = nullptr;
-    QLabel* lblAltNum = nullptr;
-    QLabel* lblAltChanLabel = nullptr;
-    QLabel* lblAltChanNumber = nullptr;
-    Lamp* shAltStatus = nullptr;
-};
+class QTimer;
 
 class frmMain : public QMainWindow, public MainWindowPort {
     Q_OBJECT
@@ -48,11 +36,13 @@ public:
     void SetFormSize();
     void mnuToggle_Click();
 
-    // Output labels.
+    // MainWindowPort.
     void UpdateOutputs() override;
-
-    // Status lamps, loss alarm and clicks on the output panels.
     void UpdateStatus() override;
+    void SetLinkStatus(const QString& text) override;
+    void SetAlarmLamp(quint32 bgr) override;
+
+    // The operator on the panels and the alarm.
     void cmdCancel_Click();
     void frDisplay_MouseUp(qint16 Index, qint16 Button, qint16 Shift, float X, float Y);
     void frAltDisplay_MouseUp(qint16 Index, qint16 Button, qint16 Shift, float X, float Y);
@@ -62,6 +52,14 @@ public:
     void lblAltChanNumber_MouseUp(qint16 Index, qint16 Button, qint16 Shift, float X, float Y);
     void mnuEnable_Click();
 
+    // Menu entries that open dialogs.
+    void mnuSetup_Click();
+    void mnuShowSetup_Click();
+    void mnuPrintShows_Click();
+    void mnuAbout_Click();
+    void mnuSchedule_Click();
+    void mnuSilence_Click();
+
     // Link events and the two timers.
     void sckSwitcher_Connect();
     void sckSwitcher_Disconnect();
@@ -69,31 +67,8 @@ public:
     void tmrDecode_Timer();
     void tmrPoll_Timer();
 
-    // MainWindowPort.
-    void SetLinkStatus(const QString& text) override;
-    void SetAlarmLamp(quint32 bgr) override;
-
-    // Controls, named as on the form.
-    QVector<SmallPanel> SmallPanels;   // frDisplay(k), lblChanNumber(k), shStatus(k)
-    QVector<LargePanel> LargePanels;   // frAltDisplay(k), ...
-    QVector<QLabel*> lblStatus;        // row captions of the small panels
-    QLabel* lblAlarm = nullptr;
-    Lamp* shAlarm = nullptr;
-    QPushButton* cmdCancel = nullptr;
-    ActivityView* lstDisplay = nullptr;
-    QLabel* stbStatusPanel1 = nullptr;
-    QMenu* mnuFile = nullptr;
-    QAction* mnuToggle = nullptr;
-    QAction* mnuExit = nullptr;
-    QMenu* mnuPopup = nullptr; // "Configure", opened by a right click on a panel
-    QAction* mnuEnable = nullptr;
-    QAction* mnuSchedule = nullptr;
-    QAction* mnuSilence = nullptr;
-    // When set, shows the popup menu in place of QMenu::exec (tests).
+    // Shows the popup menu in place of QMenu::exec when set (tests).
     std::function<void(QMenu& menu, const QPoint& at)> PopupMenuShown;
-    QTimer tmrPoll;
-    QTimer tmrDecode;
-    TcpSocketWrench sckSwitcher;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -102,18 +77,37 @@ protected:
 private:
     void BuildForm();
     void BuildMenus();
-    void BuildPanelTemplates();
+    void BuildPanelMenu();
     void WireLink();
     QWidget* Surface() const;
     void WriteOutputTexts();
-    void WritePanelTexts(int i, const QString& tip, const QString& line1, const QString& line2);
     void ShowRowCaptions();
-    void BuildPanelMenu();
-    void WatchPanel(const SmallPanel& p);
-    void WatchPanel(const LargePanel& p);
     void PanelMouseUp(qint16 Index, qint16 Button);
     void LabelMouseUp(qint16 Index, qint16 Button);
     void ShowConfigureMenu(qint16 Index);
-    void SetLamps(int i, quint32 bgr);
+    void PaintLamps(const QVector<qint16>& outputs);
+
+    std::unique_ptr<OutputPanelSet> panels_;
+    QVector<QLabel*> lblStatus;   // row captions of the small panels
+    QLabel* lblAlarm = nullptr;
+    Lamp* shAlarm = nullptr;
+    QPushButton* cmdCancel = nullptr;
+    ActivityView* lstDisplay = nullptr;
+    QLabel* stbStatusPanel1 = nullptr;
+    QMenu* mnuFile = nullptr;
+    QAction* mnuSetup = nullptr;
+    QAction* mnuShowSetup = nullptr;
+    QAction* mnuPrintShows = nullptr;
+    QAction* mnuToggle = nullptr;
+    QAction* mnuExit = nullptr;
+    QMenu* mnuHelp = nullptr;
+    QAction* mnuAbout = nullptr;
+    QMenu* mnuPopup = nullptr;    // "Configure", opened by a right click on a panel
+    QAction* mnuEnable = nullptr;
+    QAction* mnuSchedule = nullptr;
+    QAction* mnuSilence = nullptr;
+    QTimer* tmrPoll = nullptr;
+    QTimer* tmrDecode = nullptr;
+    TcpSocketWrench sckSwitcher;
     bool unloaded_ = false;
 };

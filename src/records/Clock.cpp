@@ -37,6 +37,7 @@ void TakeClock()
     const QDateTime now = Now();
     V.CurrentTime = QTime(now.time().hour(), now.time().minute(), now.time().second());
     V.Today = Weekday(now.date());
+    V.CurrentDate = now.date();
 }
 
 qint16 Weekday(const QDate& date)

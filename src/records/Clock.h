@@ -9,7 +9,7 @@ QDateTime Now();
 void Set(std::function<QDateTime()> source);
 void SetFixed(const QDateTime& moment);
 void Reset();
-// CurrentTime (whole seconds) and Today from the clock.
+// CurrentTime (whole seconds), Today and CurrentDate from one reading of the clock.
 void TakeClock();
 // Weekday of a date, 0 = Monday .. 6 = Sunday.
 qint16 Weekday(const QDate& date);

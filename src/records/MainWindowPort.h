@@ -16,6 +16,10 @@ public:
     virtual void SetAlarmLamp(quint32 /*bgr*/) {}
     // Panel 1 of the status bar.
     virtual void SetLinkStatus(const QString& /*text*/) {}
+    // Fill of the lamp shShowtStatus(panel) of a show panel, blue-green-red.
+    virtual void SetShowLamp(qint16 /*panel*/, quint32 /*bgr*/) {}
+    // Refresh of the show silence status window, when it is open.
+    virtual void RefreshShowSilenceStatus() {}
 };
 
 MainWindowPort& MainWindow();

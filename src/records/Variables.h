@@ -7,6 +7,7 @@
 #include "records/Constants.h"
 
 #include <QByteArray>
+#include <QDate>
 #include <QString>
 #include <QTime>
 #include <QVector>
@@ -75,6 +76,9 @@ struct ShowRecord {
     quint8 WasActive = 0;
     quint8 DownlinkAlarm = 0;
     qint16 AlarmCancelled = FlagFalse;
+    // Kinds of unreadable field already written to the error log, so that
+    // a bad record is reported once, not on every tick.
+    quint8 FaultsReported = 0;
 };
 
 struct SilenceOutRecord {
@@ -152,10 +156,15 @@ struct Variables {
     // Clock as of the last poll tick.
     QTime CurrentTime;
     qint16 Today = 0;                  // 0 Monday .. 6 Sunday
+    QDate CurrentDate;                 // the date of the same sample
 
     // Selections handed between windows.
     qint16 SelectedOutput = 0;
     qint16 ConfigChanged = FlagFalse;
+    // Setup's panel editor and pool picker edit the live lists, so their
+    // edits stay on a Cancel; these tell the opener to save them.
+    qint16 PanelsChanged = FlagFalse;
+    qint16 PoolChanged = FlagFalse;
     QString ParsedIPAddress;
     qint16 CurrentShow = 0;
     qint16 ChannelSelectMode = 0;

@@ -58,6 +58,11 @@ int AlarmRelayIndex(const QString& Location)
     return -1;
 }
 
+bool AlarmRelayReported()
+{
+    return V.AlarmRelay != UndefinedChannel && V.AlarmRelay >= 1 && InRange(V.RelayStates, V.AlarmRelay - 1);
+}
+
 void LatchAlarmRelay(const QString& Location)
 {
     const int r = AlarmRelayIndex(Location);

@@ -25,6 +25,10 @@ bool AnythingInAlarm(const QString& Location);
 // relay table counts as none and is logged at Location.
 int AlarmRelayIndex(const QString& Location);
 
+// An alarm relay is configured and the switcher's relay table holds it
+// (quiet: the show alarm asks on every tick).
+bool AlarmRelayReported();
+
 // Latches the alarm relay unless the switcher reports it latched, with
 // "Loss Alarm Report On".
 void LatchAlarmRelay(const QString& Location);

@@ -7,8 +7,12 @@
 #include "link/SocketWrench.h"
 #include "records/Clock.h"
 #include "records/Logs.h"
+#include "records/MainWindowPort.h"
 #include "records/Variables.h"
+#include "watch/OnAirShows.h"
 #include "watch/Schedule.h"
+#include "watch/ShowAlarm.h"
+#include "watch/ShowLamps.h"
 
 #include <exception>
 
@@ -20,25 +24,21 @@ constexpr qint16 ResendDelayTicks = 60;
 // The planned event of output o when it is due on this tick.
 bool Due(const OutputRecord& o, qint16 New)
 {
-    const qint16 ne = o.NextEvent;
-    if (ne == UndefinedChannel)
+    const EventRecord* e = PlannedEvent(o);
+    if (!e)
         return false;
-    if (ne < 0 || ne >= qMin<qsizetype>(o.EventCount, o.Events.size()))
-        return false;
-    const EventRecord& e = o.Events[ne];
-    const std::optional<QTime> t = EventTime(e);
-    if (!t || (e.Days & (1 << V.Today)) == 0)
+    const std::optional<QTime> t = EventTime(*e);
+    if (!t || (e->Days & (1 << V.Today)) == 0)
         return false;
     if (*t == V.CurrentTime)
         return true;
-    return *t < V.CurrentTime && ne != 0 && New < MinuteOfWeek(*t, V.Today) + 3;
+    return *t < V.CurrentTime && o.NextEvent != 0 && New < MinuteOfWeek(*t, V.Today) + 3;
 }
 
 // A planned index beyond the list (an editor shortened it): plan again.
 bool PlanStale(const OutputRecord& o)
 {
-    const qint16 ne = o.NextEvent;
-    return ne != UndefinedChannel && (ne < 0 || ne >= qMax<qsizetype>(qMin<qsizetype>(o.EventCount, o.Events.size()), 1));
+    return o.NextEvent != UndefinedChannel && !PlannedEvent(o);
 }
 
 } // namespace
@@ -115,6 +115,13 @@ bool ResendPendingRequests()
 
 void MonitorShows()
 {
+    GetActiveShows();
+    const int n = qMin<int>(V.ActiveShowCount, int(V.ActiveShows.size()));
+    for (int p = 0; p < n; ++p)
+        UpdateShowSilenceDisplay(V.ActiveShows[p]);
+    if (V.ShowSilenceStatusOpen != FlagFalse)
+        MainWindow().RefreshShowSilenceStatus();
+    CheckSilenceAlarm();
 }
 
 void PollTick()

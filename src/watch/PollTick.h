@@ -15,7 +15,8 @@ std::pair<qint16, qint16> TakeTickClock();
 // week's end from 10074 or later to 5 or less.
 bool ClockJumped(qint16 Old, qint16 New);
 // Counts holds down and runs the planned events that are due, or late by
-// less than three minutes (New is this tick's minute of the week).
+// less than three minutes (New is this tick's minute of the week). A plan
+// beyond its output's events is made anew.
 void RunDueEvents(qint16 New);
 // A new connection attempt while the link is down.
 void Reconnect();

@@ -48,7 +48,7 @@ int FirstOnDay(const OutputRecord& o, int day, const std::optional<QTime>& after
 // of the next week up to today.
 qint16 PlanOutput(const OutputRecord& o)
 {
-    if (o.EventCount <= 0)
+    if (EventsHeld(o) == 0)
         return UndefinedChannel;
     const int today = qBound(0, int(V.Today), 6);
     int j = FirstOnDay(o, today, V.CurrentTime);
@@ -59,14 +59,15 @@ qint16 PlanOutput(const OutputRecord& o)
     return qint16(qMax(j, 0));
 }
 
+// 16383 is "none" however large the switcher is.
 bool SourceOnSwitcher(qint16 Source)
 {
-    return Source >= 1 && Source <= V.SwitcherInputCount;
+    return Source != UndefinedChannel && Source >= 1 && Source <= V.SwitcherInputCount;
 }
 
 bool DestOnSwitcher(qint16 Dest)
 {
-    return Dest >= 1 && Dest <= V.SwitcherOutputCount;
+    return Dest != UndefinedChannel && Dest >= 1 && Dest <= V.SwitcherOutputCount;
 }
 
 void ApplyEvent(OutputRecord& o, const EventRecord& e)
@@ -88,6 +89,14 @@ std::optional<QTime> EventTime(const EventRecord& Event)
     if (!t.isValid())
         return std::nullopt;
     return t;
+}
+
+const EventRecord* PlannedEvent(const OutputRecord& Output)
+{
+    const qint16 ne = Output.NextEvent;
+    if (ne < 0 || ne >= EventsHeld(Output))
+        return nullptr;
+    return &Output.Events[ne];
 }
 
 void GetNextEvent(qint16 iDisplay)
@@ -119,11 +128,12 @@ void ExecuteEvent(qint16 iDisplay)
             return;
         }
         OutputRecord& o = V.Outputs[iDisplay];
-        if (o.NextEvent < 0 || o.NextEvent >= EventsHeld(o)) {
+        const EventRecord* e = PlannedEvent(o);
+        if (!e) {
             GetNextEvent(iDisplay);
             return;
         }
-        ApplyEvent(o, o.Events[o.NextEvent]);
+        ApplyEvent(o, *e);
         const QString state = Monitored(o) ? QStringLiteral(" Monitoring enabled.") : QStringLiteral(" Monitoring disabled.");
         DisplayMessage(OutputLogName(o) + state);
         GetNextEvent(iDisplay);

@@ -7,9 +7,14 @@
 #include <optional>
 
 struct EventRecord;
+struct OutputRecord;
 
 // The event's time of day; none when its text is not a time.
 std::optional<QTime> EventTime(const EventRecord& Event);
+
+// The output's planned event; none when NextEvent is UndefinedChannel or
+// lies beyond its events (the list was shortened under the plan).
+const EventRecord* PlannedEvent(const OutputRecord& Output);
 
 // Plans the next event of output iDisplay, or of every output with
 // UndefinedChannel, from CurrentTime and Today. When nothing is left in

@@ -10,6 +10,7 @@
 #include "records/Variables.h"
 #include "support/FakeSwitcher.h"
 #include "support/NullSocket.h"
+#include "support/WindowProbe.h"
 
 #include <QApplication>
 #include <QFile>
@@ -45,7 +46,7 @@ void SilenceReport(benchmark::State& state)
     WriteConfig(dir.path(), 128);
     frmMain w;
     w.Form_Load();
-    w.tmrPoll.stop();
+    Control<QTimer>(&w, "tmrPoll")->stop();
     NullSocket socket;
     SetSwitcherSocket(&socket);
     for (OutputSilenceRecord& s : V.OutputSilence)
@@ -67,7 +68,7 @@ void SilenceReport(benchmark::State& state)
             k = (k + 1) % 128;
         silent = !silent;
     }
-    if (w.SmallPanels.size() != 128)
+    if (Elements(&w, "frDisplay") != 128)
         state.SkipWithError("panels missing");
     SetSwitcherSocket(nullptr);
     SetProgramFolder(QString());

@@ -20,7 +20,6 @@ protected:
         SetSwitcherSocket(nullptr);
         TestEnv::TearDown();
     }
-    QByteArray ErrorLog() const { return ReadFile(QStringLiteral("Errorlog.txt")); }
     FakeSocket socket;
 };
 

@@ -11,7 +11,6 @@
 #include "support/TestEnv.h"
 
 #include <QStringList>
-#include <ostream>
 
 class HandlerEnv : public SocketEnv {
 protected:
@@ -45,17 +44,7 @@ protected:
         return f;
     }
 
-    // The activity rows written, without their time stamp.
-    static QStringList Lines()
-    {
-        const QString stamp = ActivityStamp(Clock::Now()) + QStringLiteral(" - ");
-        QStringList out;
-        for (const QString& row : ActivityRows().stringList())
-            out << (row.startsWith(stamp) ? row.mid(stamp.size()) : row);
-        return out;
-    }
 
-    QByteArray ErrorLog() const { return ReadFile(QStringLiteral("Errorlog.txt")); }
 
 };
 
@@ -68,10 +57,4 @@ inline OutputRecord Panel(
     o.Label = label;
     o.Active = FlagTrue;
     return o;
-}
-
-// Readable texts in failure messages.
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
 }

@@ -9,7 +9,6 @@ namespace {
 
 class Handshake : public SocketEnv {
 protected:
-    QByteArray ErrorLog() const { return ReadFile(QStringLiteral("Errorlog.txt")); }
 };
 
 TEST_F(Handshake, TypeRequestAcceptedOrIgnored)

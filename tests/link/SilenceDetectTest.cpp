@@ -35,7 +35,7 @@ TEST_F(SilenceDetect, SilenceReportForAPanel)
     ReceiveSilenceDetect(Hex("CB 0A 01 00 05 00 01 11 FF"));
     EXPECT_EQ(V.OutputSilence[5].SilenceState, 1);
     EXPECT_EQ(V.Outputs[0].AlarmState, AlarmStateNormal);
-    EXPECT_EQ(Lines(), QStringList { u"N [0006] Silence Alarm Status ON!"_s });
+    EXPECT_EQ(ActivityLines(), QStringList { u"N [0006] Silence Alarm Status ON!"_s });
     EXPECT_TRUE(ReadFile(QStringLiteral("EventLog.txt")).contains("N [0006] Silence Alarm Status ON!"));
     EXPECT_TRUE(StatusAsked());
     EXPECT_EQ(V.PendingReq4, ConfigBit | StatusBit); // state changes answer no request
@@ -69,7 +69,7 @@ TEST_F(SilenceDetect, EachReportChangesOnlyItsOwnBit)
         V.Outputs[0].AlarmState = AlarmStateCancelled;
         ReceiveSilenceDetect(Report(5, c.status));
         EXPECT_EQ(V.OutputSilence[5].SilenceState, c.after) << int(c.before) << " " << c.status;
-        EXPECT_EQ(Lines(), c.line ? QStringList { QString::fromLatin1(c.line) } : QStringList {})
+        EXPECT_EQ(ActivityLines(), c.line ? QStringList { QString::fromLatin1(c.line) } : QStringList {})
             << int(c.before) << " " << c.status;
         EXPECT_EQ(V.Outputs[0].AlarmState, c.line ? AlarmStateNormal : AlarmStateCancelled);
     }
@@ -81,7 +81,7 @@ TEST_F(SilenceDetect, OutputOnNoPanelChangesWithoutALine)
     V.OutputCount = 1; // the second slot is not in use
     ReceiveSilenceDetect(Hex("CB 0A 01 00 05 00 01 11 FF"));
     EXPECT_EQ(V.OutputSilence[5].SilenceState, 1);
-    EXPECT_TRUE(Lines().isEmpty());
+    EXPECT_TRUE(ActivityLines().isEmpty());
     EXPECT_EQ(V.Outputs[1].AlarmState, AlarmStateNormal);
     EXPECT_TRUE(StatusAsked());
 }
@@ -97,7 +97,7 @@ TEST_F(SilenceDetect, EveryPanelOfTheOutputWritesItsOwnName)
     off.AlarmState = AlarmStateCancelled;
     Panels({ Panel(6), Panel(9), Panel(6, DisplayActiveSource), off });
     ReceiveSilenceDetect(Hex("CB 0A 01 00 05 00 01 11 FF"));
-    EXPECT_EQ(Lines(),
+    EXPECT_EQ(ActivityLines(),
         (QStringList { u"N [0006] Silence Alarm Status ON!"_s, u"Sat [0006] Silence Alarm Status ON!"_s,
             u"Studio [0006] Silence Alarm Status ON!"_s }));
     EXPECT_EQ(V.Outputs[3].AlarmState, AlarmStateNormal);
@@ -112,7 +112,7 @@ TEST_F(SilenceDetect, ActiveSourceNamesThatCannotBeHad)
     V.Crosspoints[6].Sources[0] = 2; // beyond the input table
     Panels({ Panel(6, DisplayActiveSource), Panel(7, DisplayActiveSource) });
     ReceiveSilenceDetect(Framed("CB 0A 02 00 05 00 01 06 00 01"));
-    EXPECT_EQ(Lines(),
+    EXPECT_EQ(ActivityLines(),
         (QStringList { u"-Off- [0006] Silence Alarm Status ON!"_s, u"Uknown [0007] Silence Alarm Status ON!"_s }));
 }
 
@@ -160,7 +160,7 @@ TEST_F(SilenceDetect, ConfigurationOfTheOutputsThatExist)
     EXPECT_EQ(V.OutputSilence[256].DetectFlags, 0); // an image entry, not a switcher output
     EXPECT_EQ(V.PendingReq4, StatusBit);
     EXPECT_TRUE(StatusAsked());
-    EXPECT_TRUE(Lines().isEmpty());
+    EXPECT_TRUE(ActivityLines().isEmpty());
 }
 
 TEST_F(SilenceDetect, StateBlockWithoutLines)
@@ -174,7 +174,7 @@ TEST_F(SilenceDetect, StateBlockWithoutLines)
     EXPECT_EQ(V.OutputSilence[256].SilenceState, 0);
     ReceiveSilenceDetect(Framed("CB 0B 01 00 05 00 01"));
     EXPECT_EQ(V.OutputSilence[5].SilenceState, 1);
-    EXPECT_TRUE(Lines().isEmpty());
+    EXPECT_TRUE(ActivityLines().isEmpty());
     EXPECT_EQ(V.Outputs[0].AlarmState, AlarmStateCancelled);
     EXPECT_EQ(V.PendingReq4, ConfigBit);
     EXPECT_EQ(recorder.calls, (QStringList { u"UpdateStatus"_s, u"UpdateStatus"_s }));

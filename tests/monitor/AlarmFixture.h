@@ -8,6 +8,7 @@
 #include "PanelFixture.h"
 #include "records/Logs.h"
 #include "support/FakeSocket.h"
+#include "support/WindowProbe.h"
 
 #include <QStringList>
 
@@ -50,17 +51,8 @@ protected:
     }
     void RelayLatched(bool latched) { V.RelayStates[1] = latched ? 1 : 0; }
 
-    // The activity rows without their time stamps.
-    QStringList Messages() const
-    {
-        QStringList out;
-        for (const QString& row : ActivityRows().stringList())
-            out << row.section(QStringLiteral(" - "), 2);
-        return out;
-    }
-    QByteArray ErrorLog() const { return ReadFile(QStringLiteral("Errorlog.txt")); }
-    quint32 Small(int k) const { return w->SmallPanels[k].shStatus->FillColor(); }
-    quint32 Large(int k) const { return w->LargePanels[k].shAltStatus->FillColor(); }
+    quint32 Small(int k) const { return SmallPanelOf(w, k).shStatus->FillColor(); }
+    quint32 Large(int k) const { return LargePanelOf(w, k).shAltStatus->FillColor(); }
 
     FakeSocket socket;
 };

@@ -8,6 +8,7 @@
 #include "records/Variables.h"
 #include "support/SimulatedSwitcher.h"
 #include "support/TestEnv.h"
+#include "support/WindowProbe.h"
 
 #include <QApplication>
 #include <QDir>
@@ -34,7 +35,7 @@ protected:
         w->Form_Load();
         w->show();
         ASSERT_TRUE(WaitFor([] { return V.Connected && V.PendingReq1 == 0 && V.PendingReq4 == 0; }));
-        ASSERT_TRUE(WaitFor([this] { return w->SmallPanels[0].shStatus->FillColor() == LampGreen; }));
+        ASSERT_TRUE(WaitFor([this] { return SmallPanelOf(w.get(), 0).shStatus->FillColor() == LampGreen; }));
         peer.Clear();
     }
     void TearDown() override
@@ -42,8 +43,8 @@ protected:
         w.reset();
         TestEnv::TearDown();
     }
-    quint32 Small(int k) const { return w->SmallPanels[k].shStatus->FillColor(); }
-    quint32 Large(int k) const { return w->LargePanels[k].shAltStatus->FillColor(); }
+    quint32 Small(int k) const { return SmallPanelOf(w.get(), k).shStatus->FillColor(); }
+    quint32 Large(int k) const { return LargePanelOf(w.get(), k).shAltStatus->FillColor(); }
     bool PeerGot(const QByteArray& m)
     {
         return WaitFor([&] { return peer.Messages().contains(m); });
@@ -73,8 +74,8 @@ TEST_F(EndToEnd, SwitcherFillsTheWindow)
     EXPECT_EQ(V.SwitcherInputCount, 8);
     EXPECT_EQ(V.RelayCount, 4);
     EXPECT_EQ(V.OutputAlphas[1], QStringLiteral("PGM L   "));
-    EXPECT_EQ(w->SmallPanels[1].frDisplay->toolTip(), QStringLiteral("PGM L       [0002]"));
-    EXPECT_EQ(w->LargePanels[2].lblAltChanLabel->text(), QStringLiteral("PGM R   "));
+    EXPECT_EQ(SmallPanelOf(w.get(), 1).frDisplay->toolTip(), QStringLiteral("PGM L       [0002]"));
+    EXPECT_EQ(LargePanelOf(w.get(), 2).lblAltChanLabel->text(), QStringLiteral("PGM R   "));
     EXPECT_EQ(V.Crosspoints[2].Sources[0], 2);
     for (int k = 0; k < 3; ++k) {
         EXPECT_EQ(Small(k), LampGreen) << k;
@@ -83,7 +84,7 @@ TEST_F(EndToEnd, SwitcherFillsTheWindow)
     QDir().mkpath(QStringLiteral(QM_SCREENSHOT_DIR));
     EXPECT_TRUE(w->grab().save(QStringLiteral(QM_SCREENSHOT_DIR "/from-switcher.png")));
     w->mnuToggle_Click();
-    EXPECT_EQ(w->LargePanels[1].lblAltChanNumber->text(), QStringLiteral("Ch. 0002"));
+    EXPECT_EQ(LargePanelOf(w.get(), 1).lblAltChanNumber->text(), QStringLiteral("Ch. 0002"));
     EXPECT_TRUE(w->grab().save(QStringLiteral(QM_SCREENSHOT_DIR "/from-switcher-large.png")));
 }
 
@@ -97,14 +98,14 @@ TEST_F(EndToEnd, SilenceLatchesAndAudioReleases)
     EXPECT_TRUE(Row(QStringLiteral("Loss Alarm Report On")));
     EXPECT_TRUE(Logged("PGM L    [0002] Silence Alarm Status ON!"));
     EXPECT_TRUE(Logged("Loss Alarm Report On"));
-    EXPECT_TRUE(WaitFor([this] { return w->shAlarm->FillColor() == LampRed; }));  // relay reported latched
+    EXPECT_TRUE(WaitFor([this] { return Control<Lamp>(w.get(), "shAlarm")->FillColor() == LampRed; }));  // relay reported latched
 
     peer.SetSilence(1, false);
     ASSERT_TRUE(WaitFor([this] { return Small(1) == LampGreen; }));
     EXPECT_TRUE(PeerGot(Release2));
     EXPECT_TRUE(Row(QStringLiteral("PGM L    [0002] Silence Alarm Status OFF!")));
     EXPECT_TRUE(Row(QStringLiteral("Loss Alarm Report Off")));
-    EXPECT_TRUE(WaitFor([this] { return w->shAlarm->FillColor() == LampGrey; }));
+    EXPECT_TRUE(WaitFor([this] { return Control<Lamp>(w.get(), "shAlarm")->FillColor() == LampGrey; }));
     EXPECT_EQ(peer.MessagesOf(0xFE).size(), 2);
 }
 
@@ -113,10 +114,10 @@ TEST_F(EndToEnd, CancelButtonReleases)
     peer.SetSilence(2, true);
     ASSERT_TRUE(PeerGot(Latch2));
     ASSERT_TRUE(WaitFor([this] { return V.RelayStates[1] == 1; }));
-    w->cmdCancel->click();
+    Control<QPushButton>(w.get(), "cmdCancel")->click();
     EXPECT_TRUE(PeerGot(Release2));
     EXPECT_TRUE(Row(QStringLiteral("Loss Alarm Report Canceled")));
-    EXPECT_TRUE(WaitFor([this] { return w->shAlarm->FillColor() == LampGrey; }));
+    EXPECT_TRUE(WaitFor([this] { return Control<Lamp>(w.get(), "shAlarm")->FillColor() == LampGrey; }));
     EXPECT_EQ(Small(2), LampRed);  // the lamp stays red; only the relay was released
 }
 
@@ -125,7 +126,7 @@ TEST_F(EndToEnd, LeftClickOnThePanelCancelsItsAlarm)
     peer.SetSilence(2, true);
     ASSERT_TRUE(PeerGot(Latch2));
     ASSERT_TRUE(WaitFor([this] { return V.RelayStates[1] == 1; }));
-    LeftClick(w->SmallPanels[2].frDisplay);
+    LeftClick(SmallPanelOf(w.get(), 2).frDisplay);
     EXPECT_EQ(Small(2), LampYellow);
     EXPECT_EQ(Large(2), LampYellow);
     EXPECT_TRUE(PeerGot(Release2));

@@ -2,6 +2,7 @@
 #include "records/Variables.h"
 #include "support/FakeSwitcher.h"
 #include "support/TestEnv.h"
+#include "support/WindowProbe.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -28,8 +29,8 @@ protected:
         WriteConfig(peer.Port());
         w = std::make_unique<frmMain>();
         w->Form_Load();
-        w->tmrPoll.setInterval(Hour);
-        w->tmrDecode.setInterval(Hour);
+        Control<QTimer>(w.get(), "tmrPoll")->setInterval(Hour);
+        Control<QTimer>(w.get(), "tmrDecode")->setInterval(Hour);
         ASSERT_TRUE(WaitFor([this] { return V.Connected && peer.HasClient(); }));
     }
     void TearDown() override
@@ -48,7 +49,7 @@ protected:
             && peer.Messages().size() == messages;
     }
     qsizetype ErrorLogCount(const char* text) const { return ReadFile(QStringLiteral("Errorlog.txt")).count(text); }
-    QString LinkStatus() const { return w->stbStatusPanel1->text(); }
+    QString LinkStatus() const { return Control<QLabel>(w.get(), "stbStatusPanel1")->text(); }
 
     FakeSwitcher peer;
     std::unique_ptr<frmMain> w;
@@ -57,25 +58,25 @@ protected:
 TEST_F(Link, ConnectedEventShowsTheLink)
 {
     EXPECT_EQ(LinkStatus(), QStringLiteral("Kordane Connected"));
-    EXPECT_FALSE(w->tmrDecode.isActive());
-    EXPECT_TRUE(w->tmrPoll.isActive());
+    EXPECT_FALSE(Control<QTimer>(w.get(), "tmrDecode")->isActive());
+    EXPECT_TRUE(Control<QTimer>(w.get(), "tmrPoll")->isActive());
 }
 
 TEST_F(Link, RealTimersDriveTheLink)
 {
-    w->tmrPoll.setInterval(500);
-    w->tmrDecode.setInterval(10);
+    Control<QTimer>(w.get(), "tmrPoll")->setInterval(500);
+    Control<QTimer>(w.get(), "tmrDecode")->setInterval(10);
     peer.Send(TypeRequest());
     ASSERT_TRUE(WaitFor([this] { return peer.MessagesOf(0xCD).size() == 1; }, 1000));
     EXPECT_EQ(
         peer.Messages().mid(0, 3), (QList<QByteArray> { TypeReply, FirstInfoRequest, FirstAdvancedRequest }));
     EXPECT_TRUE(WaitFor([this] { return peer.MessagesOf(0xF5).size() == 1; }, 5000)); // third poll tick
-    EXPECT_TRUE(WaitFor([this] { return !w->tmrDecode.isActive(); }, 1000));
+    EXPECT_TRUE(WaitFor([this] { return !Control<QTimer>(w.get(), "tmrDecode")->isActive(); }, 1000));
 }
 
 TEST_F(Link, ArrivingDataDoesNotHoldOffTheDecodeTimer)
 {
-    w->tmrDecode.setInterval(10);
+    Control<QTimer>(w.get(), "tmrDecode")->setInterval(10);
     peer.Send(Hex("F5 F7"));
     QDeadlineTimer streaming(300);
     bool answered = false;
@@ -92,7 +93,7 @@ TEST_F(Link, TypeRequestIsAnsweredWithTheHandshake)
 {
     peer.Send(TypeRequest());
     ASSERT_TRUE(Arrived(4));
-    EXPECT_TRUE(w->tmrDecode.isActive());
+    EXPECT_TRUE(Control<QTimer>(w.get(), "tmrDecode")->isActive());
     w->tmrDecode_Timer();
     ASSERT_TRUE(PeerGot(3));
     EXPECT_EQ(peer.Messages(), (QList<QByteArray> { TypeReply, FirstInfoRequest, FirstAdvancedRequest }));
@@ -118,7 +119,7 @@ TEST_F(Link, MessageSplitOverTwoReadsIsDecodedOnce)
     for (int tick = 0; tick < 3; ++tick)
         w->tmrDecode_Timer();
     EXPECT_EQ(V.RecvBuffer, Hex("81 64"));
-    EXPECT_TRUE(w->tmrDecode.isActive()); // keeps ticking while a part waits
+    EXPECT_TRUE(Control<QTimer>(w.get(), "tmrDecode")->isActive()); // keeps ticking while a part waits
     peer.Send(Hex("64 FF"));
     ASSERT_TRUE(Arrived(4));
     for (int tick = 0; tick < 3; ++tick)
@@ -139,9 +140,9 @@ TEST_F(Link, TwoMessagesInOneReadTakeTwoDecodeTicks)
     w->tmrDecode_Timer();
     ASSERT_TRUE(PeerGot(4));
     EXPECT_TRUE(V.RecvBuffer.isEmpty());
-    EXPECT_TRUE(w->tmrDecode.isActive());
+    EXPECT_TRUE(Control<QTimer>(w.get(), "tmrDecode")->isActive());
     w->tmrDecode_Timer();
-    EXPECT_FALSE(w->tmrDecode.isActive());
+    EXPECT_FALSE(Control<QTimer>(w.get(), "tmrDecode")->isActive());
 }
 
 TEST_F(Link, EveryByteValueReachesTheBufferUnchanged)

@@ -1,4 +1,5 @@
 #include "PanelFixture.h"
+#include "support/WindowProbe.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -7,7 +8,6 @@ namespace {
 
 class Labels : public PanelFixture {
 protected:
-    QByteArray ErrorLog() const { return ReadFile(QStringLiteral("Errorlog.txt")); }
 };
 
 void Route(int dest, qint16 source)
@@ -61,12 +61,12 @@ TEST_F(Labels, TextsAndTooltipsTable)
     for (int i = 0; i < n; ++i) {
         const Case& c = table[i];
         const QString tip = QString::fromLatin1(c.tip);
-        EXPECT_EQ(w->SmallPanels[i].frDisplay->toolTip(), tip) << i;
-        EXPECT_EQ(w->SmallPanels[i].lblChanNumber->toolTip(), tip) << i;
-        EXPECT_EQ(w->LargePanels[i].lblAltChanLabel->text(), QString::fromLatin1(c.line1)) << i;
-        EXPECT_EQ(w->LargePanels[i].lblAltChanNumber->text(), QString::fromLatin1(c.line2)) << i;
-        EXPECT_EQ(w->LargePanels[i].lblAltChanLabel->toolTip(), tip) << i;
-        EXPECT_EQ(w->SmallPanels[i].lblChanNumber->text(),
+        EXPECT_EQ(SmallPanelOf(w, i).frDisplay->toolTip(), tip) << i;
+        EXPECT_EQ(SmallPanelOf(w, i).lblChanNumber->toolTip(), tip) << i;
+        EXPECT_EQ(LargePanelOf(w, i).lblAltChanLabel->text(), QString::fromLatin1(c.line1)) << i;
+        EXPECT_EQ(LargePanelOf(w, i).lblAltChanNumber->text(), QString::fromLatin1(c.line2)) << i;
+        EXPECT_EQ(LargePanelOf(w, i).lblAltChanLabel->toolTip(), tip) << i;
+        EXPECT_EQ(SmallPanelOf(w, i).lblChanNumber->text(),
             QStringLiteral("%1").arg(i + 1, 2, 10, QLatin1Char('0')));
     }
     EXPECT_TRUE(ErrorLog().isEmpty());
@@ -75,16 +75,16 @@ TEST_F(Labels, TextsAndTooltipsTable)
 TEST_F(Labels, NamesFollowTheSwitcherImage)
 {
     SetOutputs(2);
-    EXPECT_EQ(w->SmallPanels[1].frDisplay->toolTip(), QStringLiteral("Out 0002    [0002]"));
+    EXPECT_EQ(SmallPanelOf(w, 1).frDisplay->toolTip(), QStringLiteral("Out 0002    [0002]"));
     V.OutputAlphas[1] = QStringLiteral("PGM R");
     V.Outputs[0].DisplayOptions = DisplayActiveSource;
     w->UpdateOutputs();
-    EXPECT_EQ(w->SmallPanels[1].frDisplay->toolTip(), QStringLiteral("PGM R    [0002]"));
-    EXPECT_EQ(w->LargePanels[0].lblAltChanLabel->text(), QStringLiteral("-Off-"));
+    EXPECT_EQ(SmallPanelOf(w, 1).frDisplay->toolTip(), QStringLiteral("PGM R    [0002]"));
+    EXPECT_EQ(LargePanelOf(w, 0).lblAltChanLabel->text(), QStringLiteral("-Off-"));
     Route(1, 3);
     V.InputAlphas[3] = QStringLiteral("Sat 4");
     w->UpdateOutputs();
-    EXPECT_EQ(w->LargePanels[0].lblAltChanNumber->text(), QStringLiteral("Ch. 0004"));
+    EXPECT_EQ(LargePanelOf(w, 0).lblAltChanNumber->text(), QStringLiteral("Ch. 0004"));
 }
 
 TEST_F(Labels, DestinationOutsideTheImageIsLoggedAndSkipped)
@@ -110,8 +110,8 @@ TEST_F(Labels, DestinationOutsideTheImageIsLoggedAndSkipped)
         V.Outputs[0].Dest = c.dest;
         V.Outputs[0].DisplayOptions = c.option;
         w->UpdateOutputs();
-        EXPECT_EQ(w->SmallPanels[0].frDisplay->toolTip(), QStringLiteral("Uknown")) << c.dest;
-        EXPECT_EQ(w->SmallPanels[1].frDisplay->toolTip(), QStringLiteral("Out 0002    [0002]")) << c.dest;
+        EXPECT_EQ(SmallPanelOf(w, 0).frDisplay->toolTip(), QStringLiteral("Uknown")) << c.dest;
+        EXPECT_EQ(SmallPanelOf(w, 1).frDisplay->toolTip(), QStringLiteral("Out 0002    [0002]")) << c.dest;
         EXPECT_TRUE(ErrorLog().contains("Error Updating Outputs")) << c.dest;
     }
 }
@@ -121,7 +121,7 @@ TEST_F(Labels, FewerRecordsThanTheCountIsLogged)
     SetOutputs(3);
     V.Outputs.resize(2);
     w->UpdateOutputs();
-    EXPECT_EQ(w->SmallPanels[1].frDisplay->toolTip(), QStringLiteral("Out 0002    [0002]"));
+    EXPECT_EQ(SmallPanelOf(w, 1).frDisplay->toolTip(), QStringLiteral("Out 0002    [0002]"));
     EXPECT_TRUE(ErrorLog().contains("Error Updating Outputs"));
 }
 
@@ -129,18 +129,18 @@ TEST_F(Labels, RowCaptions)
 {
     SetOutputs(65);
     EXPECT_EQ(V.WideLayout, 1);
-    EXPECT_TRUE(w->lblStatus[2]->isVisible());
-    EXPECT_TRUE(w->lblStatus[3]->isVisible());
-    EXPECT_EQ(w->lblStatus[3]->geometry(), TwRect(240, 3480, 615, 240));
+    EXPECT_TRUE(Element<QLabel>(w, "lblStatus", 2)->isVisible());
+    EXPECT_TRUE(Element<QLabel>(w, "lblStatus", 3)->isVisible());
+    EXPECT_EQ(Element<QLabel>(w, "lblStatus", 3)->geometry(), TwRect(240, 3480, 615, 240));
     SetOutputs(64);
     EXPECT_EQ(V.WideLayout, 0);
-    EXPECT_TRUE(w->lblStatus[2]->isHidden());
-    EXPECT_TRUE(w->lblStatus[3]->isHidden());
-    EXPECT_TRUE(w->lblStatus[1]->isVisible()); // left as it was
+    EXPECT_TRUE(Element<QLabel>(w, "lblStatus", 2)->isHidden());
+    EXPECT_TRUE(Element<QLabel>(w, "lblStatus", 3)->isHidden());
+    EXPECT_TRUE(Element<QLabel>(w, "lblStatus", 1)->isVisible()); // left as it was
     w->mnuToggle_Click();
     for (int n : { 64, 65, 20 }) {
         SetOutputs(n);
-        for (QLabel* l : w->lblStatus)
+        for (QLabel* l : RowCaptionsOf(w))
             EXPECT_TRUE(l->isHidden()) << n;
     }
 }

@@ -2,6 +2,7 @@
 #include "monitor/ActivityView.h"
 #include "monitor/Lamp.h"
 #include "PanelFixture.h"
+#include "support/WindowProbe.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -31,9 +32,9 @@ TEST_F(Panels, SmallPanelGeometry)
         { 100, 2680, 3120 },
         { 127, 13480, 3120 },
     };
-    ASSERT_EQ(w->SmallPanels.size(), 128);
+    ASSERT_EQ(Elements(w, "frDisplay"), 128);
     for (const Place& p : table) {
-        const SmallPanel& s = w->SmallPanels[p.k];
+        const SmallPanelView s = SmallPanelOf(w, p.k);
         EXPECT_EQ(s.frDisplay->geometry(), TwRect(p.left, p.top, 375, 615)) << p.k;
         EXPECT_EQ(s.frDisplay->parentWidget(), w->centralWidget()) << p.k;
         EXPECT_EQ(s.shStatus->geometry(), TwRect(75, 405, 195, 135)) << p.k;
@@ -54,9 +55,9 @@ TEST_F(Panels, LargePanelGeometry)
         { 65, 9080, 6240 },
         { 131, 18680, 12240 },
     };
-    ASSERT_EQ(w->LargePanels.size(), 132);
+    ASSERT_EQ(Elements(w, "frAltDisplay"), 132);
     for (const Place& p : table) {
-        const LargePanel& l = w->LargePanels[p.k];
+        const LargePanelView l = LargePanelOf(w, p.k);
         EXPECT_EQ(l.frAltDisplay->geometry(), TwRect(p.left, p.top, 1500, 1200)) << p.k;
         EXPECT_EQ(l.lblAltChanLabel->geometry(), TwRect(120, 600, 1305, 255)) << p.k;
         EXPECT_EQ(l.lblAltChanNumber->geometry(), TwRect(120, 840, 1305, 255)) << p.k;
@@ -87,7 +88,7 @@ TEST_F(Panels, NumberLabels)
         { true, 101, "102", 80, 300 },
     };
     for (const Case& c : table) {
-        QLabel* l = c.large ? w->LargePanels[c.k].lblAltNum : w->SmallPanels[c.k].lblChanNumber;
+        QLabel* l = c.large ? LargePanelOf(w, c.k).lblAltNum : SmallPanelOf(w, c.k).lblChanNumber;
         EXPECT_EQ(l->text(), QString::fromLatin1(c.text)) << c.k;
         EXPECT_EQ(l->geometry(), TwRect(c.left, c.large ? 240 : 120, c.width, 255)) << c.k;
     }
@@ -95,22 +96,22 @@ TEST_F(Panels, NumberLabels)
 
 TEST_F(Panels, OneOutputCreatesNothing)
 {
-    QFrame* frame = w->SmallPanels[0].frDisplay;
+    QFrame* frame = SmallPanelOf(w, 0).frDisplay;
     SetOutputs(1);
-    EXPECT_EQ(w->SmallPanels.size(), 1);
-    EXPECT_EQ(w->LargePanels.size(), 1);
-    EXPECT_EQ(w->SmallPanels[0].frDisplay, frame);
+    EXPECT_EQ(Elements(w, "frDisplay"), 1);
+    EXPECT_EQ(Elements(w, "frAltDisplay"), 1);
+    EXPECT_EQ(SmallPanelOf(w, 0).frDisplay, frame);
     EXPECT_EQ(V.DisplaysLoaded, 1);
 }
 
 TEST_F(Panels, SecondRowShowsItsCaption)
 {
     SetOutputs(32);
-    EXPECT_TRUE(w->lblStatus[1]->isHidden());
+    EXPECT_TRUE(Element<QLabel>(w, "lblStatus", 1)->isHidden());
     SetOutputs(33);
-    EXPECT_EQ(w->SmallPanels[32].frDisplay->geometry(), TwRect(1080, 1200, 375, 615));
-    EXPECT_TRUE(w->lblStatus[1]->isVisible());
-    EXPECT_EQ(w->lblStatus[1]->geometry(), TwRect(240, 1560, 615, 240));
+    EXPECT_EQ(SmallPanelOf(w, 32).frDisplay->geometry(), TwRect(1080, 1200, 375, 615));
+    EXPECT_TRUE(Element<QLabel>(w, "lblStatus", 1)->isVisible());
+    EXPECT_EQ(Element<QLabel>(w, "lblStatus", 1)->geometry(), TwRect(240, 1560, 615, 240));
 }
 
 struct Geometry {
@@ -122,10 +123,10 @@ const Geometry WideGeometry { 14630, 21675, 20430, 20470, 20290, 4036, 9295, 211
 void ExpectGeometry(const frmMain& w, const Geometry& g, const char* where)
 {
     EXPECT_EQ(w.size(), QSize(Tw(g.width), Tw(g.height))) << where;
-    EXPECT_EQ(w.lblAlarm->geometry(), TwRect(g.alarm, 360, 855, 255)) << where;
-    EXPECT_EQ(w.shAlarm->geometry(), TwRect(g.lamp, 720, 315, 255)) << where;
-    EXPECT_EQ(w.cmdCancel->geometry(), TwRect(g.cancel, 1200, 735, 375)) << where;
-    EXPECT_EQ(w.lstDisplay->geometry(), TwRect(120, g.listTop, g.listWidth, g.listHeight)) << where;
+    EXPECT_EQ(Control<QLabel>(&w, "lblAlarm")->geometry(), TwRect(g.alarm, 360, 855, 255)) << where;
+    EXPECT_EQ(Control<Lamp>(&w, "shAlarm")->geometry(), TwRect(g.lamp, 720, 315, 255)) << where;
+    EXPECT_EQ(Control<QPushButton>(&w, "cmdCancel")->geometry(), TwRect(g.cancel, 1200, 735, 375)) << where;
+    EXPECT_EQ(Control<ActivityView>(&w, "lstDisplay")->geometry(), TwRect(120, g.listTop, g.listWidth, g.listHeight)) << where;
 }
 
 TEST_F(Panels, WindowGeometryOfBothLayouts)
@@ -154,24 +155,24 @@ TEST_F(Panels, ToggleBetweenViews)
         EXPECT_EQ(V.LargeView, FlagTrue);
         EXPECT_EQ(V.WideLayout, 1);
         ExpectGeometry(*w, WideGeometry, "large view");
-        EXPECT_TRUE(w->lstDisplay->isHidden());
-        EXPECT_TRUE(w->SmallPanels[last].frDisplay->isHidden());
-        EXPECT_TRUE(w->LargePanels[last].frAltDisplay->isVisible());
-        for (QLabel* l : w->lblStatus)
+        EXPECT_TRUE(Control<ActivityView>(w, "lstDisplay")->isHidden());
+        EXPECT_TRUE(SmallPanelOf(w, last).frDisplay->isHidden());
+        EXPECT_TRUE(LargePanelOf(w, last).frAltDisplay->isVisible());
+        for (QLabel* l : RowCaptionsOf(w))
             EXPECT_TRUE(l->isHidden());
         w->mnuToggle_Click();
         EXPECT_EQ(V.LargeView, FlagFalse);
         ExpectGeometry(*w, c.normal, "normal view again");
-        EXPECT_TRUE(w->lstDisplay->isVisible());
-        EXPECT_TRUE(w->SmallPanels[last].frDisplay->isVisible());
-        EXPECT_TRUE(w->LargePanels[last].frAltDisplay->isHidden());
-        EXPECT_TRUE(w->lblStatus[0]->isVisible());
-        EXPECT_EQ(w->lblStatus[1]->isVisible(), c.outputs > 32);
-        EXPECT_EQ(w->lblStatus[3]->isVisible(), c.outputs > 64);
+        EXPECT_TRUE(Control<ActivityView>(w, "lstDisplay")->isVisible());
+        EXPECT_TRUE(SmallPanelOf(w, last).frDisplay->isVisible());
+        EXPECT_TRUE(LargePanelOf(w, last).frAltDisplay->isHidden());
+        EXPECT_TRUE(Element<QLabel>(w, "lblStatus", 0)->isVisible());
+        EXPECT_EQ(Element<QLabel>(w, "lblStatus", 1)->isVisible(), c.outputs > 32);
+        EXPECT_EQ(Element<QLabel>(w, "lblStatus", 3)->isVisible(), c.outputs > 64);
     }
     SetOutputs(50); // a removal leaves the window as it is; the next toggle back applies the rule
     ExpectGeometry(*w, WideGeometry, "after the removal");
-    EXPECT_TRUE(w->lblStatus[3]->isHidden());
+    EXPECT_TRUE(Element<QLabel>(w, "lblStatus", 3)->isHidden());
     w->mnuToggle_Click();
     w->mnuToggle_Click();
     ExpectGeometry(*w, NormalGeometry, "toggled back with 50");
@@ -181,11 +182,11 @@ TEST_F(Panels, PanelsCreatedInLargeViewFollowIt)
 {
     w->mnuToggle_Click();
     SetOutputs(20);
-    EXPECT_TRUE(w->SmallPanels[19].frDisplay->isHidden());
-    EXPECT_TRUE(w->LargePanels[19].frAltDisplay->isVisible());
+    EXPECT_TRUE(SmallPanelOf(w, 19).frDisplay->isHidden());
+    EXPECT_TRUE(LargePanelOf(w, 19).frAltDisplay->isVisible());
     w->mnuToggle_Click();
-    EXPECT_TRUE(w->SmallPanels[19].frDisplay->isVisible());
-    EXPECT_TRUE(w->LargePanels[19].frAltDisplay->isHidden());
+    EXPECT_TRUE(SmallPanelOf(w, 19).frDisplay->isVisible());
+    EXPECT_TRUE(LargePanelOf(w, 19).frAltDisplay->isHidden());
 }
 
 TEST_F(Panels, SurplusPanelsRemovedAfterTheListShrinks)
@@ -194,8 +195,8 @@ TEST_F(Panels, SurplusPanelsRemovedAfterTheListShrinks)
     const QSize size = w->size();
     SetOutputs(30);
     EXPECT_EQ(V.DisplaysLoaded, 30);
-    EXPECT_EQ(w->SmallPanels.size(), 30);
-    EXPECT_EQ(w->LargePanels.size(), 30);
+    EXPECT_EQ(Elements(w, "frDisplay"), 30);
+    EXPECT_EQ(Elements(w, "frAltDisplay"), 30);
     for (const char* name : { "frDisplay", "lblChanNumber", "shStatus", "frAltDisplay", "lblAltNum",
              "lblAltChanLabel", "lblAltChanNumber", "shAltStatus" }) {
         EXPECT_NE(w->findChild<QWidget*>(QString::fromLatin1(name) + QStringLiteral("29")), nullptr) << name;
@@ -205,36 +206,36 @@ TEST_F(Panels, SurplusPanelsRemovedAfterTheListShrinks)
     }
     EXPECT_EQ(w->size(), size);
     SetOutputs(35); // and grown again from where it stands
-    EXPECT_EQ(w->SmallPanels[34].frDisplay->geometry(), TwRect(1080 + 400 * 2, 1200, 375, 615));
-    EXPECT_EQ(w->SmallPanels[34].lblChanNumber->text(), QStringLiteral("35"));
+    EXPECT_EQ(SmallPanelOf(w, 34).frDisplay->geometry(), TwRect(1080 + 400 * 2, 1200, 375, 615));
+    EXPECT_EQ(SmallPanelOf(w, 34).lblChanNumber->text(), QStringLiteral("35"));
 }
 
 TEST_F(Panels, MoreOutputsThanPanelsKeepThePanelsThatExist)
 {
     SetOutputs(140);
     EXPECT_EQ(V.DisplaysLoaded, 140);
-    EXPECT_EQ(w->SmallPanels.size(), 128);
-    EXPECT_EQ(w->LargePanels.size(), 132);
+    EXPECT_EQ(Elements(w, "frDisplay"), 128);
+    EXPECT_EQ(Elements(w, "frAltDisplay"), 132);
     EXPECT_TRUE(ReadFile(QStringLiteral("Errorlog.txt")).contains("Error Updating Outputs"));
-    EXPECT_EQ(w->SmallPanels[127].frDisplay->toolTip(), QStringLiteral("Out 0128    [0128]"));
-    EXPECT_EQ(w->LargePanels[131].lblAltChanLabel->text(), QStringLiteral("Out 0132"));
-    EXPECT_EQ(w->lblStatus[3]->isVisible(), true);
+    EXPECT_EQ(SmallPanelOf(w, 127).frDisplay->toolTip(), QStringLiteral("Out 0128    [0128]"));
+    EXPECT_EQ(LargePanelOf(w, 131).lblAltChanLabel->text(), QStringLiteral("Out 0132"));
+    EXPECT_EQ(Element<QLabel>(w, "lblStatus", 3)->isVisible(), true);
 
     w->mnuToggle_Click();
     ExpectGeometry(*w, WideGeometry, "large view");
-    EXPECT_TRUE(w->SmallPanels[127].frDisplay->isHidden());
-    EXPECT_TRUE(w->LargePanels[131].frAltDisplay->isVisible());
+    EXPECT_TRUE(SmallPanelOf(w, 127).frDisplay->isHidden());
+    EXPECT_TRUE(LargePanelOf(w, 131).frAltDisplay->isVisible());
     w->mnuToggle_Click();
-    EXPECT_TRUE(w->SmallPanels[127].frDisplay->isVisible());
-    EXPECT_TRUE(w->LargePanels[131].frAltDisplay->isHidden());
+    EXPECT_TRUE(SmallPanelOf(w, 127).frDisplay->isVisible());
+    EXPECT_TRUE(LargePanelOf(w, 131).frAltDisplay->isHidden());
 
     SetOutputs(130);
     EXPECT_EQ(V.DisplaysLoaded, 130);
-    EXPECT_EQ(w->SmallPanels.size(), 128);
-    EXPECT_EQ(w->LargePanels.size(), 130);
+    EXPECT_EQ(Elements(w, "frDisplay"), 128);
+    EXPECT_EQ(Elements(w, "frAltDisplay"), 130);
     SetOutputs(133);
-    EXPECT_EQ(w->LargePanels.size(), 132);
-    EXPECT_EQ(w->LargePanels[131].lblAltNum->text(), QStringLiteral("132"));
+    EXPECT_EQ(Elements(w, "frAltDisplay"), 132);
+    EXPECT_EQ(LargePanelOf(w, 131).lblAltNum->text(), QStringLiteral("132"));
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "AlarmFixture.h"
+#include "support/WindowProbe.h"
 
 #include <QAction>
 #include <QApplication>
@@ -38,12 +39,12 @@ protected:
     }
     QWidget* Frame(bool large) const
     {
-        return large ? static_cast<QWidget*>(w->LargePanels[4].frAltDisplay) : w->SmallPanels[4].frDisplay;
+        return large ? static_cast<QWidget*>(LargePanelOf(w, 4).frAltDisplay) : SmallPanelOf(w, 4).frDisplay;
     }
     QList<QWidget*> Labels() const
     {
-        return { w->SmallPanels[4].lblChanNumber, w->LargePanels[4].lblAltNum,
-            w->LargePanels[4].lblAltChanLabel, w->LargePanels[4].lblAltChanNumber };
+        return { SmallPanelOf(w, 4).lblChanNumber, LargePanelOf(w, 4).lblAltNum,
+            LargePanelOf(w, 4).lblAltChanLabel, LargePanelOf(w, 4).lblAltChanNumber };
     }
 
     QStringList popups;
@@ -61,12 +62,12 @@ TEST_F(Clicks, LeftClickOnAPanelCancelsItsAlarm)
         EXPECT_EQ(V.Outputs[4].AlarmState, AlarmStateCancelled) << large;
         EXPECT_EQ(Small(4), LampYellow) << large;
         EXPECT_EQ(Large(4), LampYellow) << large;
-        EXPECT_EQ(Messages(), (QStringList { CanceledLine, QStringLiteral("Loss Alarm Report Off") }))
+        EXPECT_EQ(ActivityLines(), (QStringList { CanceledLine, QStringLiteral("Loss Alarm Report Off") }))
             << large;
         EXPECT_EQ(socket.written, ReleaseRelay2) << large;
         Forget();
         Release(Frame(large), Qt::LeftButton); // a second click does nothing
-        EXPECT_TRUE(Messages().isEmpty()) << large;
+        EXPECT_TRUE(ActivityLines().isEmpty()) << large;
         EXPECT_TRUE(socket.written.isEmpty()) << large;
         Report(5, 0); // as the switcher's new state clears the mark
         V.Outputs[4].AlarmState = AlarmStateNormal;
@@ -79,7 +80,7 @@ TEST_F(Clicks, CancelKeepsTheRelayWhileAnotherOutputIsSilent)
     SilentOutputFive();
     Release(Frame(false), Qt::LeftButton);
     EXPECT_EQ(Small(4), LampYellow);
-    EXPECT_EQ(Messages(), QStringList { CanceledLine });
+    EXPECT_EQ(ActivityLines(), QStringList { CanceledLine });
     EXPECT_TRUE(socket.written.isEmpty());
 }
 
@@ -88,7 +89,7 @@ TEST_F(Clicks, LeftClickOnAnotherColourStillMarksIt)
     Release(Frame(false), Qt::LeftButton);
     EXPECT_EQ(V.Outputs[4].AlarmState, AlarmStateCancelled);
     EXPECT_EQ(Small(4), LampGreen);
-    EXPECT_EQ(Messages(), QStringList { CanceledLine });
+    EXPECT_EQ(ActivityLines(), QStringList { CanceledLine });
 }
 
 TEST_F(Clicks, LeftClickThatDoesNothing)
@@ -110,7 +111,7 @@ TEST_F(Clicks, LeftClickThatDoesNothing)
         Release(Frame(false), Qt::LeftButton);
         Release(Frame(true), Qt::LeftButton);
         EXPECT_EQ(V.Outputs[4].AlarmState, AlarmStateNormal) << c.what;
-        EXPECT_TRUE(Messages().isEmpty()) << c.what;
+        EXPECT_TRUE(ActivityLines().isEmpty()) << c.what;
         EXPECT_TRUE(socket.written.isEmpty()) << c.what;
         V.Outputs[4].Dest = 5;
         V.Outputs[4].Active = FlagTrue;
@@ -124,7 +125,7 @@ TEST_F(Clicks, LeftClickOnALabelDoesNothing)
         Release(label, Qt::LeftButton);
         EXPECT_EQ(V.Outputs[4].AlarmState, AlarmStateNormal) << label->objectName().toStdString();
     }
-    EXPECT_TRUE(Messages().isEmpty());
+    EXPECT_TRUE(ActivityLines().isEmpty());
     EXPECT_TRUE(popups.isEmpty());
 }
 
@@ -132,7 +133,7 @@ TEST_F(Clicks, AClickOnTheLampIsAClickOnItsPanel)
 {
     for (const bool large : { false, true }) {
         QWidget* lamp
-            = large ? static_cast<QWidget*>(w->LargePanels[4].shAltStatus) : w->SmallPanels[4].shStatus;
+            = large ? static_cast<QWidget*>(LargePanelOf(w, 4).shAltStatus) : SmallPanelOf(w, 4).shStatus;
         EXPECT_EQ(Frame(large)->childAt(lamp->geometry().center()), nullptr) << large;
     }
 }
@@ -160,12 +161,12 @@ TEST_F(Clicks, RightClickOpensTheConfigureMenu)
 
 TEST_F(Clicks, MenuEntries)
 {
-    const QList<QAction*> entries = w->mnuPopup->actions();
+    const QList<QAction*> entries = Control<QMenu>(w, "mnuPopup")->actions();
     ASSERT_EQ(entries.size(), 3);
-    EXPECT_EQ(entries[0], w->mnuEnable);
+    EXPECT_EQ(entries[0], Control<QAction>(w, "mnuEnable"));
     EXPECT_EQ(entries[1]->text(), QStringLiteral("Configure Schedule"));
     EXPECT_EQ(entries[2]->text(), QStringLiteral("Configure Silence Detect"));
-    EXPECT_EQ(w->mnuPopup->title(), QStringLiteral("Configure"));
+    EXPECT_EQ(Control<QMenu>(w, "mnuPopup")->title(), QStringLiteral("Configure"));
 }
 
 TEST_F(Clicks, OtherButtonsDoNothing)
@@ -185,7 +186,7 @@ TEST_F(Clicks, DisableAndEnableFromThePopup)
     EXPECT_EQ(V.Outputs[4].Active, FlagFalse);
     EXPECT_EQ(Small(4), LampGrey);
     EXPECT_EQ(Large(4), LampGrey);
-    EXPECT_EQ(Messages(),
+    EXPECT_EQ(ActivityLines(),
         (QStringList { QStringLiteral("Studio 5 [0005] Monitoring disabled - User"),
             QStringLiteral("Loss Alarm Report Off") }));
     EXPECT_EQ(socket.written, ReleaseRelay2);
@@ -195,7 +196,7 @@ TEST_F(Clicks, DisableAndEnableFromThePopup)
     EXPECT_EQ(popups.last(), QStringLiteral("Configure|Enable"));
     EXPECT_EQ(V.Outputs[4].Active, FlagTrue);
     EXPECT_EQ(Small(4), LampRed); // follows the reported state at once
-    EXPECT_EQ(Messages(),
+    EXPECT_EQ(ActivityLines(),
         (QStringList { QStringLiteral("Studio 5 [0005] Monitoring enabled - User"),
             QStringLiteral("Loss Alarm Report On") }));
     EXPECT_EQ(socket.written, LatchRelay2);
@@ -217,7 +218,7 @@ TEST_F(Clicks, EnableDoesNothingWithoutADestinationOrOutput)
         w->mnuEnable_Click();
     }
     EXPECT_EQ(V.Outputs[4].Active, FlagTrue);
-    EXPECT_TRUE(Messages().isEmpty());
+    EXPECT_TRUE(ActivityLines().isEmpty());
 }
 
 TEST_F(Clicks, CancelButton)
@@ -245,9 +246,9 @@ TEST_F(Clicks, CancelButton)
         V.Shows[3].DownlinkAlarm = 1; // not on air
         V.ActiveShows = { 1, 2 };
         V.ActiveShowCount = 2;
-        w->cmdCancel->click();
+        Control<QPushButton>(w, "cmdCancel")->click();
         EXPECT_EQ(socket.written, c.sent) << c.relay;
-        EXPECT_EQ(Messages(), c.lines) << c.relay;
+        EXPECT_EQ(ActivityLines(), c.lines) << c.relay;
         const qint16 cancelled = c.relay == UndefinedChannel ? FlagFalse : FlagTrue;
         EXPECT_EQ(V.Shows[1].AlarmCancelled, cancelled) << c.relay;
         EXPECT_EQ(V.Shows[2].AlarmCancelled, FlagFalse) << c.relay;
@@ -274,11 +275,11 @@ TEST_F(Clicks, PanelsBeyondTheSmallOnesStillAnswer)
     Report(131, 1);
     RelayLatched(true);
     Forget();
-    Release(w->LargePanels[130].frAltDisplay, Qt::LeftButton);
+    Release(LargePanelOf(w, 130).frAltDisplay, Qt::LeftButton);
     EXPECT_EQ(V.Outputs[130].AlarmState, AlarmStateCancelled);
     EXPECT_EQ(Large(130), LampYellow);
     EXPECT_EQ(socket.written, ReleaseRelay2);
-    Release(w->LargePanels[131].lblAltChanLabel, Qt::RightButton);
+    Release(LargePanelOf(w, 131).lblAltChanLabel, Qt::RightButton);
     EXPECT_EQ(V.SelectedOutput, 131);
 }
 

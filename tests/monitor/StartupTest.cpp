@@ -3,6 +3,7 @@
 #include "monitor/frmMain.h"
 #include "records/Variables.h"
 #include "support/TestEnv.h"
+#include "support/WindowProbe.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -43,15 +44,15 @@ TEST_F(Startup, StartValues)
     EXPECT_EQ(V.Connected, FlagFalse);
     EXPECT_EQ(V.CurrentTime, QTime(19, 25, 54));
     EXPECT_EQ(V.Today, 4);  // Friday
-    EXPECT_EQ(w.lblStatus.size(), 4);
-    EXPECT_TRUE(w.lblStatus[2]->isHidden());
-    EXPECT_TRUE(w.lblStatus[3]->isHidden());
-    EXPECT_EQ(w.lblStatus[3]->text(), QStringLiteral("Status"));
-    EXPECT_TRUE(w.tmrPoll.isActive());
-    EXPECT_EQ(w.tmrPoll.interval(), 500);
-    EXPECT_EQ(w.tmrPoll.timerType(), Qt::PreciseTimer);
-    EXPECT_FALSE(w.tmrDecode.isActive());
-    EXPECT_EQ(w.tmrDecode.interval(), 10);
+    EXPECT_EQ(Elements(&w, "lblStatus"), 4);
+    EXPECT_TRUE(Element<QLabel>(&w, "lblStatus", 2)->isHidden());
+    EXPECT_TRUE(Element<QLabel>(&w, "lblStatus", 3)->isHidden());
+    EXPECT_EQ(Element<QLabel>(&w, "lblStatus", 3)->text(), QStringLiteral("Status"));
+    EXPECT_TRUE(Control<QTimer>(&w, "tmrPoll")->isActive());
+    EXPECT_EQ(Control<QTimer>(&w, "tmrPoll")->interval(), 500);
+    EXPECT_EQ(Control<QTimer>(&w, "tmrPoll")->timerType(), Qt::PreciseTimer);
+    EXPECT_FALSE(Control<QTimer>(&w, "tmrDecode")->isActive());
+    EXPECT_EQ(Control<QTimer>(&w, "tmrDecode")->interval(), 10);
 }
 
 TEST_F(Startup, StartupViewTable)
@@ -71,7 +72,7 @@ TEST_F(Startup, StartupViewTable)
         w.show();
         w.Form_Load();
         EXPECT_EQ(V.LargeView != 0, c.large) << int(c.defaultView) << " " << c.mode;
-        EXPECT_EQ(w.lstDisplay->isVisible(), !c.large);
+        EXPECT_EQ(Control<ActivityView>(&w, "lstDisplay")->isVisible(), !c.large);
         EXPECT_EQ(V.DefaultView, c.defaultView);  // the stored view is never rewritten in memory
         EXPECT_EQ(V.WideLayout, c.large ? 1 : 0);
     }
@@ -93,10 +94,10 @@ TEST_F(Startup, ShutdownClosesEveryOtherWindowLastFirst)
             d->show();
         dialogs << d;
     }
-    w->mnuExit->trigger();
+    Control<QAction>(w, "mnuExit")->trigger();
     EXPECT_EQ(closed, (QStringList{QStringLiteral("last"), QStringLiteral("hidden"), QStringLiteral("first")}));
-    EXPECT_FALSE(w->tmrPoll.isActive());
-    EXPECT_FALSE(w->tmrDecode.isActive());
+    EXPECT_FALSE(Control<QTimer>(w, "tmrPoll")->isActive());
+    EXPECT_FALSE(Control<QTimer>(w, "tmrDecode")->isActive());
     EXPECT_FALSE(w->isVisible());
     delete w;
     EXPECT_EQ(WindowList::All().size(), 0);
@@ -105,9 +106,9 @@ TEST_F(Startup, ShutdownClosesEveryOtherWindowLastFirst)
 TEST_F(Startup, MenuCaptions)
 {
     frmMain w;
-    EXPECT_EQ(w.mnuFile->title(), QStringLiteral("&File"));
-    EXPECT_EQ(w.mnuToggle->text(), QStringLiteral("Toggle &View"));
-    EXPECT_EQ(w.mnuExit->text(), QStringLiteral("E&xit"));
+    EXPECT_EQ(Control<QMenu>(&w, "mnuFile")->title(), QStringLiteral("&File"));
+    EXPECT_EQ(Control<QAction>(&w, "mnuToggle")->text(), QStringLiteral("Toggle &View"));
+    EXPECT_EQ(Control<QAction>(&w, "mnuExit")->text(), QStringLiteral("E&xit"));
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "AlarmFixture.h"
+#include "support/WindowProbe.h"
 #include "watch/LossAlarm.h"
 
 namespace {
@@ -47,7 +48,7 @@ TEST_F(Lamps, LatchOnceThenReleaseWithTheLastAlarm)
     SetDetectedOutputs(3);
     Report(2, 1);
     EXPECT_EQ(socket.written, LatchRelay2);
-    EXPECT_EQ(Messages(), QStringList { QStringLiteral("Loss Alarm Report On") });
+    EXPECT_EQ(ActivityLines(), QStringList { QStringLiteral("Loss Alarm Report On") });
     RelayLatched(true); // as the switcher reports it
     Report(3, 1);
     Report(2, 1);
@@ -57,7 +58,7 @@ TEST_F(Lamps, LatchOnceThenReleaseWithTheLastAlarm)
     EXPECT_EQ(socket.written, LatchRelay2); // output 3 is still silent
     Report(3, 0);
     EXPECT_EQ(socket.written, LatchRelay2 + ReleaseRelay2);
-    EXPECT_EQ(Messages(),
+    EXPECT_EQ(ActivityLines(),
         (QStringList { QStringLiteral("Loss Alarm Report On"), QStringLiteral("Loss Alarm Report Off") }));
     EXPECT_TRUE(ReadFile(QStringLiteral("EventLog.txt")).contains("Loss Alarm Report Off"));
 }
@@ -85,7 +86,7 @@ TEST_F(Lamps, NoRelayConfigured)
     RelayLatched(true);
     Report(1, 0);
     EXPECT_TRUE(socket.written.isEmpty());
-    EXPECT_TRUE(Messages().isEmpty());
+    EXPECT_TRUE(ActivityLines().isEmpty());
     EXPECT_TRUE(ErrorLog().isEmpty());
 }
 
@@ -158,9 +159,9 @@ TEST_F(Lamps, OutputsWithoutASmallLamp)
 TEST_F(Lamps, AlarmLampShowsTheRelay)
 {
     MainWindow().SetAlarmLamp(Red); // as the relay report asks for it
-    EXPECT_EQ(w->shAlarm->FillColor(), Red);
+    EXPECT_EQ(Control<Lamp>(w, "shAlarm")->FillColor(), Red);
     MainWindow().SetAlarmLamp(Grey);
-    EXPECT_EQ(w->shAlarm->FillColor(), Grey);
+    EXPECT_EQ(Control<Lamp>(w, "shAlarm")->FillColor(), Grey);
 }
 
 } // namespace

@@ -1,18 +1,17 @@
-// A simulated switcher to try the monitor by hand. Commands on standard input:
-//   silence O | audio O   silence on or off at output O
-//   route O I             take input I to output O
-//   relay R on|off        latch or release relay R
-//   quiet on|off          stop or resume answering keep-alive polls
-//   drop                  close the monitor's connection
-//   list                  show routes, states and relays
-//   quit
-// Outputs, inputs and relays are numbered from 1 here, as on the monitor.
+// A simulated switcher to try the monitor by hand. Commands on standard
+// input, each answered with what it did (type help for the list); what the
+// monitor asks of it is told as it happens.
 
+#include "support/ExampleShows.h"
 #include "support/SimulatedSwitcher.h"
+#include "support/SimulatorCommands.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QTextStream>
+#include <QTimer>
 #include <iostream>
 #include <string>
 #include <thread>
@@ -24,40 +23,27 @@ void Say(const QString& text)
     QTextStream(stdout) << text << Qt::endl;
 }
 
-void List(const SimulatedSwitcher& s)
+// ZALShows.dat in folder with the example show on air from now.
+bool WriteShows(const QString& folder)
 {
-    for (int o = 0; o < s.Routes.size(); ++o)
-        Say(QStringLiteral("output %1 %2  input %3  %4").arg(o + 1).arg(s.OutputNames.value(o))
-                .arg(s.Routes[o] < 0 ? QStringLiteral("-") : QString::number(s.Routes[o] + 1))
-                .arg(s.States[o] & 1 ? QStringLiteral("SILENT") : QStringLiteral("audio")));
-    for (int r = 0; r < s.RelayStates.size(); ++r)
-        Say(QStringLiteral("relay %1 %2").arg(r + 1).arg(s.RelayStates[r] == 1 ? QStringLiteral("latched")
-                                                                                : QStringLiteral("released")));
-}
-
-void Command(SimulatedSwitcher& s, const QString& line)
-{
-    const QStringList w = line.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    if (w.isEmpty())
-        return;
-    const int a = w.value(1).toInt() - 1;
-    const QString& verb = w[0];
-    if (verb == QLatin1String("silence") || verb == QLatin1String("audio"))
-        s.SetSilence(a, verb == QLatin1String("silence"));
-    else if (verb == QLatin1String("route"))
-        s.Route(a, w.value(2).toInt() - 1);
-    else if (verb == QLatin1String("relay"))
-        s.SetRelay(a, w.value(2) == QLatin1String("on") ? 1 : 0);
-    else if (verb == QLatin1String("quiet"))
-        s.answerPolls = w.value(1) != QLatin1String("on");
-    else if (verb == QLatin1String("drop"))
-        s.Drop();
-    else if (verb == QLatin1String("list"))
-        List(s);
-    else if (verb == QLatin1String("quit"))
-        QCoreApplication::quit();
-    else
-        Say(QStringLiteral("commands: silence O, audio O, route O I, relay R on|off, quiet on|off, drop, list, quit"));
+    const ExampleShows::OnAir when = ExampleShows::From(QDateTime::currentDateTime());
+    const QString path = QDir(folder).filePath(QStringLiteral("ZALShows.dat"));
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(ExampleShows::File(when)) < 0) {
+        Say(QStringLiteral("cannot write %1").arg(path));
+        return false;
+    }
+    Say(QStringLiteral("wrote %1: \"%2\" on air %3 to %4 every day, downlink input %5, studio input %6, "
+                       "show output %7, pool outputs %8, %9, %10")
+            .arg(QDir::toNativeSeparators(path), ExampleShows::Title, when.Start.toString(QStringLiteral("HH:mm:ss")),
+                 when.End.toString(QStringLiteral("HH:mm:ss")))
+            .arg(ExampleShows::Downlink)
+            .arg(ExampleShows::StudioLeft)
+            .arg(ExampleShows::ShowOutputLeft)
+            .arg(ExampleShows::Pool[0])
+            .arg(ExampleShows::Pool[1])
+            .arg(ExampleShows::Pool[2]));
+    return true;
 }
 
 } // namespace
@@ -76,8 +62,15 @@ int main(int argc, char* argv[])
                                      QStringLiteral("32"));
     const QCommandLineOption relays(QStringLiteral("relays"), QStringLiteral("Relays (8)."), QStringLiteral("n"),
                                     QStringLiteral("8"));
-    parser.addOptions({port, inputs, outputs, relays});
+    const QCommandLineOption shows(QStringLiteral("write-shows"),
+                                   QStringLiteral("Write ZALShows.dat into the monitor's folder, with one show on air "
+                                                  "from now for three hours every day, before serving."),
+                                   QStringLiteral("folder"));
+    parser.addOptions({port, inputs, outputs, relays, shows});
     parser.process(app);
+
+    if (parser.isSet(shows) && !WriteShows(parser.value(shows)))
+        return 1;
 
     SimulatedSwitcher s(parser.value(inputs).toInt(), parser.value(outputs).toInt(), parser.value(relays).toInt(),
                         quint16(parser.value(port).toUInt()));
@@ -85,13 +78,44 @@ int main(int argc, char* argv[])
         Say(QStringLiteral("cannot listen on port %1").arg(parser.value(port)));
         return 1;
     }
-    Say(QStringLiteral("simulated switcher on 127.0.0.1:%1; type help for commands").arg(s.Port()));
+    s.OnMonitorCommand = Say;
+    Say(QStringLiteral("simulated switcher on 127.0.0.1:%1 with %2 inputs, %3 outputs, %4 relays; type help for "
+                       "the commands")
+            .arg(s.Port())
+            .arg(s.InputNames.size())
+            .arg(s.OutputNames.size())
+            .arg(s.RelayNames.size()));
+
+    // The connection as the monitor opens and closes it.
+    QTimer watch;
+    int connections = 0;
+    bool connected = false;
+    QObject::connect(&watch, &QTimer::timeout, &s, [&] {
+        if (s.Connections() != connections) {
+            connections = s.Connections();
+            connected = true;
+            Say(QStringLiteral("monitor connected"));
+        } else if (connected && !s.HasClient()) {
+            connected = false;
+            Say(QStringLiteral("monitor disconnected"));
+        }
+    });
+    watch.start(100);
 
     std::thread reader([&s] {
         std::string line;
         while (std::getline(std::cin, line)) {
             const QString text = QString::fromStdString(line);
-            QMetaObject::invokeMethod(&s, [&s, text] { Command(s, text); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                &s,
+                [&s, text] {
+                    const CommandAnswer answer = RunCommand(s, text);
+                    for (const QString& l : answer.Lines)
+                        Say(l);
+                    if (answer.Quit)
+                        QCoreApplication::quit();
+                },
+                Qt::QueuedConnection);
         }
         QMetaObject::invokeMethod(&s, [] { QCoreApplication::quit(); }, Qt::QueuedConnection);
     });

@@ -9,6 +9,12 @@ int PairIn(const QByteArray& m, int pos)
     return pos + 1 < m.size() ? quint8(m[pos]) + quint8(m[pos + 1]) * 128 : -1;
 }
 
+// A threshold code (1024 + 10 x dB) as the operator reads it.
+QString Decibels(int code)
+{
+    return code == 16383 ? QStringLiteral("none") : QString::number((code - 1024) / 10.0) + QStringLiteral(" dB");
+}
+
 QStringList Numbered(const QString& prefix, int n)
 {
     QStringList names;
@@ -29,6 +35,8 @@ SimulatedSwitcher::SimulatedSwitcher(int inputs, int outputs, int relays, quint1
     , RelayStates(relays, 0)
     , Detectors(outputs)
     , States(outputs, 0)
+    , SilentOutputs(outputs, 0)
+    , SilentInputs(inputs, 0)
 {
     for (int o = 0; o < outputs; ++o)
         Routes[o] = inputs > 0 ? o % inputs : -1;
@@ -45,16 +53,57 @@ void SimulatedSwitcher::SetSilence(int output, bool silent)
 {
     if (output < 0 || output >= States.size())
         return;
-    States[output] = (States[output] & 2) | (silent ? 1 : 0);
-    Send(Frame(0xCB, QByteArray(1, char(10)) + Pair(1) + Pair(output) + char(silent ? 1 : 0)));
+    SilentOutputs[output] = silent ? 1 : 0;
+    Refresh(output);
+    Send(StateChanges({output}));
 }
 
-void SimulatedSwitcher::Route(int output, int input)
+QVector<int> SimulatedSwitcher::SetInputSilence(int input, bool silent)
+{
+    QVector<int> changed;
+    if (input < 0 || input >= SilentInputs.size())
+        return changed;
+    SilentInputs[input] = silent ? 1 : 0;
+    for (int o = 0; o < States.size(); ++o)
+        if (Routes.value(o, -1) == input && Refresh(o))
+            changed << o;
+    if (!changed.isEmpty())
+        Send(StateChanges(changed));
+    return changed;
+}
+
+bool SimulatedSwitcher::Route(int output, int input)
 {
     if (output < 0 || output >= Routes.size())
-        return;
+        return false;
     Routes[output] = input;
     Send(CrosspointMap(output, 1));
+    if (!Refresh(output))
+        return false;
+    Send(StateChanges({output}));
+    return true;
+}
+
+bool SimulatedSwitcher::Silent(int output) const
+{
+    return SilentOutputs.value(output) == 1 || SilentInputs.value(Routes.value(output, -1)) == 1;
+}
+
+bool SimulatedSwitcher::Refresh(int output)
+{
+    if (output < 0 || output >= States.size())
+        return false;
+    const int state = (States[output] & 2) | (Silent(output) ? 1 : 0);
+    if (state == States[output])
+        return false;
+    States[output] = state;
+    return true;
+}
+
+void SimulatedSwitcher::Tell(const QString& line) const
+{
+    if (OnMonitorCommand)
+        OnMonitorCommand(line);
 }
 
 void SimulatedSwitcher::SetRelay(int relay, int state)
@@ -112,6 +161,16 @@ QByteArray SimulatedSwitcher::SilenceStates(int first, int count) const
     QByteArray data = QByteArray(1, char(11)) + Pair(count) + Pair(first);
     for (int o = first; o < first + count; ++o)
         data += char(States.value(o));
+    return Frame(0xCB, data);
+}
+
+// CB 0A, N, then per output its number and a status byte (bit 0 alarm on,
+// bit 6 clear: a silence report).
+QByteArray SimulatedSwitcher::StateChanges(const QVector<int>& outputs) const
+{
+    QByteArray data = QByteArray(1, char(10)) + Pair(int(outputs.size()));
+    for (int o : outputs)
+        data += Pair(o) + char(States.value(o) & 1);
     return Frame(0xCB, data);
 }
 
@@ -181,14 +240,28 @@ void SimulatedSwitcher::TakeCrosspointChange(const QByteArray& m)
     if (m.size() != 9)
         return;
     const int level = PairIn(m, 1), source = PairIn(m, 3), dest = PairIn(m, 5);
-    if (level == 4)
-        Route(dest, source);
-    else if (level == 0)
-        Route(dest, -1);
-    else if (level == 68)
+    const QString output = QStringLiteral("output %1").arg(dest + 1);
+    const auto silence = [&](bool changed) -> QString {
+        if (!changed)
+            return QString();
+        return QStringLiteral("; ") + output
+            + (States[dest] & 1 ? QStringLiteral(" now silent") : QStringLiteral(" has audio again"));
+    };
+    if (level == 4) {
+        const bool changed = Route(dest, source);
+        const QString input = source == 16383 ? QStringLiteral("no source")
+                                              : QStringLiteral("input %1").arg(source + 1);
+        Tell(QStringLiteral("monitor took ") + input + QStringLiteral(" to ") + output + silence(changed));
+    } else if (level == 0) {
+        const bool changed = Route(dest, -1);
+        Tell(QStringLiteral("monitor cleared ") + output + silence(changed));
+    } else if (level == 68) {
         SetRelay(dest, 1);
-    else if (level == 64)
+        Tell(QStringLiteral("monitor latched relay %1").arg(dest + 1));
+    } else if (level == 64) {
         SetRelay(dest, 0);
+        Tell(QStringLiteral("monitor released relay %1").arg(dest + 1));
+    }
 }
 
 // A configuration sent by the monitor is taken and reported back.
@@ -206,6 +279,9 @@ void SimulatedSwitcher::TakeSilenceConfig(const QByteArray& m)
         const int at = 6 + 14 * i;
         Detectors[o] = {PairIn(m, at), PairIn(m, at + 2), PairIn(m, at + 4), PairIn(m, at + 6),
                         PairIn(m, at + 8), PairIn(m, at + 10), PairIn(m, at + 12)};
+        const Detector& d = Detectors[o];
+        Tell(QStringLiteral("monitor set the silence detector of output %1: threshold %2, detect %3 s, return %4 s")
+                 .arg(o + 1).arg(Decibels(d.Threshold)).arg(d.DetectTime).arg(d.ReturnTime));
     }
     Send(SilenceConfig(first, count));
 }

@@ -2,12 +2,18 @@
 // A switcher with names, routes, relays and silence detectors, on top of
 // the fake switcher. It opens each connection with a type request, answers
 // the information requests, takes crosspoint changes and relay commands,
-// and reports silence on an output when told to.
+// and reports silence on an output or an input when told to.
+//
+// An output reports silence while it is set silent itself or while the
+// input routed to it is silent; an output with nothing routed is silent
+// only when set so.
 
 #include "support/FakeSwitcher.h"
 
+#include <QString>
 #include <QStringList>
 #include <QVector>
+#include <functional>
 
 class SimulatedSwitcher : public FakeSwitcher {
 public:
@@ -29,19 +35,34 @@ public:
     QVector<int> Routes;        // per output, input from 0; -1 = nothing routed
     QVector<int> RelayStates;   // per relay, 1 = latched
     QVector<Detector> Detectors;
-    QVector<int> States;        // per output: bit 0 silence, bit 1 peak
+    QVector<int> States;        // per output as reported: bit 0 silence, bit 1 peak
+    QVector<int> SilentOutputs; // per output, 1 = set silent by SetSilence
+    QVector<int> SilentInputs;  // per input, 1 = set silent by SetInputSilence
     bool SendTypeRequestOnConnect = true;
+    // Told one line for each change the monitor asks for (takes, clears,
+    // relay commands, detector set-ups), outputs and inputs counted from 1.
+    std::function<void(const QString&)> OnMonitorCommand;
 
-    // Outputs and relays numbered from 0 here, as on the wire.
+    // Outputs, inputs and relays numbered from 0 here, as on the wire.
+    // Reports the output's silence whether or not it changed.
     void SetSilence(int output, bool silent);
-    void Route(int output, int input);
+    // Every output fed by the input whose silence changes reports it, all
+    // in one state-change report; returns those outputs.
+    QVector<int> SetInputSilence(int input, bool silent);
+    // Sends the output's map; when its silence changes with its new input,
+    // reports that too and returns true.
+    bool Route(int output, int input);
     void SetRelay(int relay, int state);
+    // Silence as the output hears it: set silent, or fed by a silent input.
+    bool Silent(int output) const;
 
     QByteArray AlphaTable(int type, const QStringList& names) const;
     QByteArray CrosspointMap(int first, int count) const;
     QByteArray RelayReport() const;
     QByteArray SilenceConfig(int first, int count) const;
     QByteArray SilenceStates(int first, int count) const;
+    // Sub-type 10 report of the present silence bit of each output.
+    QByteArray StateChanges(const QVector<int>& outputs) const;
 
 protected:
     void HandleMessage(const QByteArray& message) override;
@@ -53,4 +74,7 @@ private:
     void TakeCrosspointChange(const QByteArray& m);
     void TakeSilenceConfig(const QByteArray& m);
     void SendRequestType(int type);
+    // Takes the output's silence from Silent(); true when it changed.
+    bool Refresh(int output);
+    void Tell(const QString& line) const;
 };

@@ -1,6 +1,8 @@
+#include "dialogs/Dialogs.h"
 #include "dialogs/Modal.h"
 #include "records/AppFolder.h"
 #include "records/Clock.h"
+#include "records/Logs.h"
 #include "records/Variables.h"
 #include "support/TestEnv.h"
 
@@ -12,6 +14,9 @@ void TestEnv::SetUp()
     ASSERT_TRUE(dir.isValid());
     ResetVariables();
     Modal::Reset();
+    Dialogs::Reset();
+    Modal::AnswerDialogs([this](QDialog& dialog) { return dialogScript.Run(dialog); });
+    Modal::AnswerBoxRequests([this](const Modal::BoxRequest& box) { return boxScript.Run(box); });
     SetProgramFolder(dir.path());
     V.AppPath = Folder();
     SetNow(QDateTime(QDate(2026, 12, 18), QTime(19, 25, 54)));
@@ -22,6 +27,9 @@ void TestEnv::TearDown()
 {
     SetMainWindow(nullptr);
     Clock::Reset();
+    dialogScript.Finish();
+    boxScript.Finish();
+    Dialogs::Reset();
     Modal::Reset();
     SetProgramFolder(QString());
     ResetVariables();
@@ -67,6 +75,70 @@ void TestEnv::WriteConfig(quint16 port, const QList<int>& dests, int alarmRelay)
 void TestEnv::SetNow(const QDateTime& t)
 {
     Clock::SetFixed(t);
+}
+
+void DialogScript::Answer(Modal::DialogAnswer answer)
+{
+    answers_ << std::move(answer);
+}
+
+int DialogScript::Run(QDialog& dialog)
+{
+    shown << ShownDialog { dialog.objectName(), dialog.windowTitle(), dialog.parentWidget() };
+    if (answers_.isEmpty()) {
+        ADD_FAILURE() << "Unanswered dialog " << dialog.objectName().toStdString() << " \""
+                      << dialog.windowTitle().toStdString() << "\"";
+        return QDialog::Rejected;
+    }
+    const Modal::DialogAnswer answer = answers_.takeFirst();
+    dialog.show();
+    const int result = answer(dialog);
+    dialog.hide(); // the modal showing is over
+    return result;
+}
+
+void DialogScript::Finish()
+{
+    if (!answers_.isEmpty())
+        ADD_FAILURE() << answers_.size() << " dialog answer(s) left unused";
+    answers_.clear();
+}
+
+void BoxScript::Expect(const QString& title, QMessageBox::StandardButton answer)
+{
+    expected_ << Expected { title, answer };
+}
+
+QMessageBox::StandardButton BoxScript::Run(const Modal::BoxRequest& box)
+{
+    shown << box;
+    if (expected_.isEmpty()) {
+        ADD_FAILURE() << "Unscripted message box \"" << box.Title.toStdString()
+                      << "\": " << box.Text.toStdString();
+        return QMessageBox::NoButton;
+    }
+    const Expected next = expected_.takeFirst();
+    if (box.Title != next.title)
+        ADD_FAILURE() << "Message box \"" << box.Title.toStdString() << "\" shown where \""
+                      << next.title.toStdString() << "\" was expected: " << box.Text.toStdString();
+    EXPECT_TRUE(box.Buttons.testFlag(next.answer))
+        << "answer not offered by \"" << box.Title.toStdString() << "\"";
+    return next.answer;
+}
+
+void BoxScript::Finish()
+{
+    for (const Expected& e : expected_)
+        ADD_FAILURE() << "Expected message box not shown: \"" << e.title.toStdString() << "\"";
+    expected_.clear();
+}
+
+QStringList TestEnv::ActivityLines()
+{
+    QStringList out;
+    for (const QString& row : ActivityRows().stringList())
+        out << row.section(QStringLiteral(" - "), 2);
+    return out;
 }
 
 QByteArray Hex(const char* hex)

@@ -1,0 +1,67 @@
+#pragma once
+// The output panels of both views: small panels (number and lamp) in rows
+// of 32 and large panels (number, two lines of text and lamp) in rows of
+// 12. Element 0 of each view is the design-time panel and is never removed.
+
+#include <QHash>
+#include <QString>
+#include <QVector>
+
+class Lamp;
+class QFrame;
+class QLabel;
+class QObject;
+class QWidget;
+
+inline constexpr int SmallPanelCapacity = 128;
+inline constexpr int LargePanelCapacity = 132;
+
+// Which part of which panel a widget is.
+enum class PanelPart { Small, SmallNumber, Large, LargeNumber, LargeLabel, LargeChannel };
+struct PanelHit {
+    PanelPart Part = PanelPart::Small;
+    qint16 Index = -1;   // -1: not a panel's widget
+};
+
+class OutputPanelSet {
+public:
+    // Panels are made on surface; clickFilter watches their mouse events.
+    OutputPanelSet(QWidget* surface, QObject* clickFilter);
+
+    int SmallCount() const { return int(small_.size()); }
+    int LargeCount() const { return int(large_.size()); }
+    // Panels up to count in each view, within each view's capacity; the
+    // new ones are shown in the view that is on.
+    void Grow(int count, bool largeView);
+    // Removes the panels from index keep on (at least element 0 stays).
+    void Shrink(int keep);
+    // Panels 0 .. n - 1 shown in the view that is on and hidden in the other.
+    void ShowView(int n, bool largeView);
+    void SetLamps(int i, quint32 bgr);
+    void SetTexts(int i, const QString& tip, const QString& line1, const QString& line2);
+    PanelHit HitOf(const QObject* widget) const;
+
+private:
+    struct Small {
+        QFrame* frDisplay = nullptr;
+        QLabel* lblChanNumber = nullptr;
+        Lamp* shStatus = nullptr;
+    };
+    struct Large {
+        QFrame* frAltDisplay = nullptr;
+        QLabel* lblAltNum = nullptr;
+        QLabel* lblAltChanLabel = nullptr;
+        QLabel* lblAltChanNumber = nullptr;
+        Lamp* shAltStatus = nullptr;
+    };
+    Small MakeSmall(int k);
+    Large MakeLarge(int k);
+    void Watch(QWidget* w, PanelPart part, int k);
+    void Forget(const QWidget* panel);
+
+    QWidget* surface_;
+    QObject* filter_;
+    QVector<Small> small_;
+    QVector<Large> large_;
+    QHash<const QObject*, PanelHit> hits_;
+};

@@ -1,0 +1,1 @@
+qm_bench(show_bench ${CMAKE_CURRENT_LIST_DIR}/ShowBench.cpp)

@@ -1,0 +1,107 @@
+// A scheduled event over loopback TCP: the events file is read at start-up,
+// the event falls due a few seconds later, its take reaches the simulated
+// switcher once and its line reaches the activity list and EventLog.txt.
+
+#include "monitor/frmMain.h"
+#include "records/Clock.h"
+#include "records/Logs.h"
+#include "records/Variables.h"
+#include "support/SimulatedSwitcher.h"
+#include "support/TestEnv.h"
+
+#include <QElapsedTimer>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// ZALEvents.dat with one event of output 0.
+QByteArray EventsFile(const QTime& at, quint8 days, bool active, qint16 source)
+{
+    QByteArray f("\x01\x00\x01\x00", 4);
+    f += char(0);
+    f += at.toString(u"HH:mm:ss"_s).toLatin1();
+    f += char(days);
+    f += char(active ? 0xFF : 0);
+    f += char(0);    // destination label
+    f += char(0xFF); // take the source
+    f += char(source & 0xFF);
+    f += char((source >> 8) & 0xFF);
+    f += QByteArray("None").leftJustified(12, ' ');
+    return f;
+}
+
+class ScheduleEndToEnd : public TestEnv {
+protected:
+    void SetUp() override
+    {
+        TestEnv::SetUp();
+        peer.OutputNames[5] = u"STUDIO B"_s;
+        WriteConfig(peer.Port(), { 6 });
+    }
+    void TearDown() override
+    {
+        w.reset();
+        TestEnv::TearDown();
+    }
+    void Start()
+    {
+        w = std::make_unique<frmMain>();
+        w->Form_Load();
+        w->show();
+        ASSERT_TRUE(WaitFor([] { return V.Connected && V.PendingReq1 == 0 && V.PendingReq4 == 0; }));
+    }
+    // From now on the clock runs from start, and stops on the last
+    // millisecond of the second stop.
+    static void RunClockUntil(const QDateTime& start, const QDateTime& stop)
+    {
+        QElapsedTimer run;
+        run.start();
+        const QDateTime last = stop.addMSecs(999);
+        Clock::Set([start, last, run] { return qMin(start.addMSecs(run.elapsed()), last); });
+    }
+    int RowsWith(const QString& text) const
+    {
+        int n = 0;
+        for (const QString& r : ActivityRows().stringList())
+            n += r.endsWith(u" - "_s + text) ? 1 : 0;
+        return n;
+    }
+
+    SimulatedSwitcher peer { 8, 8, 4 };
+    std::unique_ptr<frmMain> w;
+};
+
+TEST_F(ScheduleEndToEnd, DueEventTakesItsSourceOnceAndIsLogged)
+{
+    const QDateTime start(QDate(2026, 12, 18), QTime(19, 25, 54)); // a Friday
+    const QDateTime due = start.addSecs(2);
+    WriteFile(u"ZALEvents.dat"_s, EventsFile(due.time(), 1 << 4, false, 3));
+    SetNow(start); // the clock stands still until the link is up
+    Start();
+    ASSERT_EQ(V.Outputs[0].EventCount, 1);
+    ASSERT_EQ(V.Outputs[0].NextEvent, 0);
+    ASSERT_EQ(V.Outputs[0].Active, FlagTrue);
+    peer.Clear();
+
+    RunClockUntil(start, due); // then it stays on the event's second
+    ASSERT_TRUE(WaitFor([this] { return !peer.MessagesOf(0xFE).isEmpty(); }, 8000));
+
+    using namespace SwitcherFrames;
+    const QByteArray take = Frame(0xFE, Pair(4) + Pair(2) + Pair(5)); // input 3 to output 6
+    const QString line = u"STUDIO B [0006] Monitoring disabled."_s;
+    EXPECT_EQ(RowsWith(line), 1);
+    EXPECT_EQ(ReadFile(u"EventLog.txt"_s).count(line.toLatin1()), 1);
+    EXPECT_EQ(V.Outputs[0].Active, FlagFalse);
+    EXPECT_TRUE(WaitFor([] { return V.Crosspoints[5].Sources[0] == 2; })); // the switcher reports the take
+
+    Spin(1600); // more ticks on the same second, within the hold
+    EXPECT_EQ(peer.MessagesOf(0xFE), QList<QByteArray> { take });
+    EXPECT_EQ(RowsWith(line), 1);
+    EXPECT_EQ(ReadFile(u"EventLog.txt"_s).count(line.toLatin1()), 1);
+    EXPECT_GT(V.Outputs[0].EventHold, 350);
+    EXPECT_LT(V.Outputs[0].EventHold, 360);
+}
+
+} // namespace
