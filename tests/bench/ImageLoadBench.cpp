@@ -18,6 +18,7 @@
 #include "records/AppFolder.h"
 #include "records/Variables.h"
 #include "support/SimulatedSwitcher.h"
+#include "support/WindowProbe.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -249,7 +250,7 @@ void ImageLoad(benchmark::State& state)
         WriteConfig(dir.path(), outputs);
         frmMain w;
         w.Form_Load();
-        w.tmrPoll.stop();
+        Control<QTimer>(&w, "tmrPoll")->stop();
         w.show();
         QCoreApplication::processEvents();
         LoopbackSwitcher peer(outputs, outputs, 32);
