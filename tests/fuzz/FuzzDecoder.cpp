@@ -4,6 +4,7 @@
 
 #include "link/Decoder.h"
 #include "link/Sending.h"
+#include "records/Clock.h"
 #include "records/Variables.h"
 #include "support/NullSocket.h"
 
@@ -17,6 +18,9 @@ namespace {
 // The state after start-up: a default switcher of 256 inputs and outputs.
 Variables StartState(const QString& folder)
 {
+    // A fixed clock: reading the real one, time zone and all, for every log
+    // line would cost more than the decoding.
+    Clock::SetFixed(QDateTime(QDate(2026, 12, 18), QTime(19, 25, 54)));
     V = Variables{};
     SizeDefaultSwitcher();
     Variables v = V;

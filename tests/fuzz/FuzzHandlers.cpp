@@ -10,6 +10,7 @@
 #include "link/NameTables.h"
 #include "link/Sending.h"
 #include "link/SilenceDetect.h"
+#include "records/Clock.h"
 #include "records/Logs.h"
 #include "records/Variables.h"
 #include "support/NullSocket.h"
@@ -36,6 +37,9 @@ OutputRecord Monitored(qint16 dest, qint16 option)
 // once; each run starts from a copy, whose arrays are shared until written.
 Variables StartUpState(const QString& folder)
 {
+    // A fixed clock: reading the real one, time zone and all, for every log
+    // line would cost more than the handling.
+    Clock::SetFixed(QDateTime(QDate(2026, 12, 18), QTime(19, 25, 54)));
     ResetVariables();
     V.AppPath = folder;
     V.MaxDisplay = 100;
