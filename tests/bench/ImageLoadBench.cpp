@@ -9,7 +9,8 @@
 //
 // Reported: the load time so counted, the floor (messages x 10 ms), their
 // ratio, the longest time one decode tick took and the command byte of
-// the message it handled.
+// the message it handled. The first load runs in fresh memory, as after
+// start-up; the longest tick is that of all loads.
 
 #include "link/Decoder.h"
 #include "link/Sending.h"
@@ -193,7 +194,7 @@ LoadFigures LoadImage(frmMain& w, LoopbackSwitcher& peer)
         const QByteArray bytes = peer.TakeWire();
         if (bytes.isEmpty())
             return;
-        V.RecvBuffer.append(bytes);
+        AppendReceived(bytes);
         if (nextDecode < 0)
             nextDecode = now + DecodeTickNs;
     };
