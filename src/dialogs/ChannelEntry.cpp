@@ -1,4 +1,5 @@
 #include "dialogs/ChannelEntry.h"
+
 #include "dialogs/TimeEntry.h"
 #include "records/Constants.h"
 

@@ -1,9 +1,14 @@
 #include "dialogs/Dialogs.h"
 
+#include "dialogs/frmAbout.h"
+#include "dialogs/frmChannelSelect.h"
+#include "dialogs/frmChannelSelect2.h"
+#include "dialogs/frmSchedule.h"
+#include "dialogs/frmSilenceDetect.h"
+#include "dialogs/frmSilenceIgnoreWindow.h"
 #include "dialogs/Modal.h"
 #include "dialogs/SilenceDetectPreparation.h"
 #include "dialogs/WindowList.h"
-#include "dialogs/frmAbout.h"
 
 #include <QDialog>
 #include <QHash>
@@ -18,9 +23,12 @@ QDialog* MakeDialog(Dialogs::Kind kind, QWidget* owner)
     switch (kind) {
     case Dialogs::Kind::Setup: return nullptr;
     case Dialogs::Kind::Shows: return nullptr;
-    case Dialogs::Kind::Schedule: return nullptr;
-    case Dialogs::Kind::SilenceDetect: return nullptr;
+    case Dialogs::Kind::Schedule: return new frmSchedule(owner);
+    case Dialogs::Kind::SilenceDetect: return new frmSilenceDetect(owner);
     case Dialogs::Kind::About: return new frmAbout(owner);
+    case Dialogs::Kind::ChannelSelect: return new frmChannelSelect(owner);
+    case Dialogs::Kind::ChannelSelect2: return new frmChannelSelect2(owner);
+    case Dialogs::Kind::SilenceIgnoreWindow: return new frmSilenceIgnoreWindow(owner);
     }
     return nullptr;
 }

@@ -13,7 +13,7 @@ class QWidget;
 
 namespace Dialogs {
 
-enum class Kind { Setup, Shows, Schedule, SilenceDetect, About };
+enum class Kind { Setup, Shows, Schedule, SilenceDetect, About, ChannelSelect, ChannelSelect2, SilenceIgnoreWindow };
 
 // Makes a new dialog of the kind; null for a kind that has no dialog.
 using Maker = std::function<QDialog*(Kind kind, QWidget* owner)>;

@@ -1,4 +1,5 @@
 #include "dialogs/TimeEntry.h"
+
 #include "dialogs/Modal.h"
 
 #include <QFocusEvent>

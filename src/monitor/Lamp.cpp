@@ -1,13 +1,9 @@
 #include "monitor/Lamp.h"
 
+#include "dialogs/BgrColour.h"
 #include "records/Constants.h"
 
 #include <QPainter>
-
-QColor FromBgr(quint32 bgr)
-{
-    return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
-}
 
 Lamp::Lamp(QWidget* parent) : QWidget(parent), bgr_(LampGrey)
 {

@@ -16,5 +16,3 @@ protected:
 private:
     quint32 bgr_;
 };
-
-QColor FromBgr(quint32 bgr);

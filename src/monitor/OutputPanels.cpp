@@ -2,68 +2,10 @@
 
 #include "dialogs/Twips.h"
 #include "monitor/Lamp.h"
+#include "monitor/PanelParts.h"
 
-#include <QFontInfo>
 #include <QFrame>
 #include <QLabel>
-
-namespace {
-
-QString TwoDigits(int n)
-{
-    return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
-}
-
-QFont SansSerif()
-{
-    QFont f(QStringLiteral("MS Sans Serif"));
-    f.setStyleHint(QFont::SansSerif);
-    f.setPointSizeF(8.25);
-    // A stand-in family is wider: condensed, "128" still fits its small panel.
-    if (QFontInfo(f).family() != f.family())
-        f.setStretch(QFont::Condensed);
-    return f;
-}
-
-QFont Narrow()
-{
-    QFont f(QStringLiteral("Arial Narrow"));
-    f.setStyleHint(QFont::SansSerif);
-    f.setStretch(QFont::Condensed);
-    f.setPointSizeF(9.75);
-    return f;
-}
-
-QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, const QFont& font)
-{
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(name);
-    l->setFont(font);
-    return l;
-}
-
-QFrame* MakeFrame(QWidget* parent, const QString& name)
-{
-    auto* f = new QFrame(parent);
-    f->setObjectName(name);
-    f->setFrameShape(QFrame::Box);
-    f->setFrameShadow(QFrame::Sunken);
-    return f;
-}
-
-Lamp* MakeLamp(QWidget* parent, const QString& name)
-{
-    auto* l = new Lamp(parent);
-    l->setObjectName(name);
-    return l;
-}
-
-QString Named(const char* control, int k)
-{
-    return QLatin1String(control) + QString::number(k);
-}
-
-} // namespace
 
 OutputPanelSet::OutputPanelSet(QWidget* surface, QObject* clickFilter) : surface_(surface), filter_(clickFilter)
 {
@@ -156,6 +98,14 @@ void OutputPanelSet::ShowView(int n, bool largeView)
         if (k < large_.size())
             large_[k].frAltDisplay->setVisible(largeView);
     }
+}
+
+void OutputPanelSet::HideAll()
+{
+    for (const Small& p : small_)
+        p.frDisplay->hide();
+    for (const Large& p : large_)
+        p.frAltDisplay->hide();
 }
 
 void OutputPanelSet::SetLamps(int i, quint32 bgr)

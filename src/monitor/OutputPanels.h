@@ -37,6 +37,8 @@ public:
     void Shrink(int keep);
     // Panels 0 .. n - 1 shown in the view that is on and hidden in the other.
     void ShowView(int n, bool largeView);
+    // Every panel of both views hidden.
+    void HideAll();
     void SetLamps(int i, quint32 bgr);
     void SetTexts(int i, const QString& tip, const QString& line1, const QString& line2);
     PanelHit HitOf(const QObject* widget) const;

@@ -1,5 +1,7 @@
 #include "monitor/frmMain.h"
 
+#include "dialogs/frmShowSilenceStatus.h"
+#include "dialogs/Modal.h"
 #include "dialogs/Twips.h"
 #include "dialogs/WindowList.h"
 #include "link/Connection.h"
@@ -10,6 +12,7 @@
 #include "monitor/Lamp.h"
 #include "monitor/OutputLabels.h"
 #include "monitor/OutputPanels.h"
+#include "monitor/ShowPanels.h"
 #include "records/AppFolder.h"
 #include "records/Clock.h"
 #include "records/ConfigFile.h"
@@ -22,6 +25,8 @@
 #include "watch/PanelActions.h"
 #include "watch/PollTick.h"
 #include "watch/Schedule.h"
+#include "watch/ShowLamps.h"
+#include "watch/ShowPanelTexts.h"
 
 #include <QCloseEvent>
 #include <QCursor>
@@ -116,6 +121,7 @@ void frmMain::BuildForm()
     statusBar()->setObjectName(QStringLiteral("stbStatus"));
     statusBar()->addWidget(stbStatusPanel1, 1);
     panels_ = std::make_unique<OutputPanelSet>(surface, this);
+    showPanels_ = std::make_unique<ShowPanelSet>(surface, this);
     PlaceTw(lblAlarm, 14180, 360, 855, 255);
     PlaceTw(shAlarm, 14220, 720, 315, 255);
     PlaceTw(cmdCancel, 14040, 1200, 735, 375);
@@ -214,8 +220,10 @@ void frmMain::Form_Load()
         l->hide();
         lblStatus.append(l);
     }
+    showPanels_->MoveTemplate(1080);
     // The configuration builds the output panels unless it met a read error.
     ReadConfigFile();
+    V.RunningMode = V.ProgramMode;
     // The link is only started here; the connected event completes it and
     // the poll timer retries a failed attempt.
     ConnectToSwitcher();
@@ -225,9 +233,16 @@ void frmMain::Form_Load()
     GetNextEvent(UndefinedChannel);
     // Start-up view: the stored view is the one opened; Show Monitor mode
     // keeps the Normal layout and leaves DefaultView as stored.
-    if (V.ProgramMode != ProgramModeShow && V.DefaultView == DefaultViewLarge)
+    if (!ShowMonitorMode() && V.DefaultView == DefaultViewLarge)
         mnuToggle_Click();
+    if (ShowMonitorMode())
+        DisplayShows();
     tmrPoll->start();
+}
+
+bool frmMain::ShowMonitorMode() const
+{
+    return V.RunningMode == ProgramModeShow;
 }
 
 void frmMain::Form_Unload()
@@ -298,6 +313,8 @@ void frmMain::mnuToggle_Click()
     }
     panels_->ShowView(n, large);
     SetFormSize();
+    if (ShowMonitorMode())
+        DisplayShows();
 }
 
 void frmMain::WriteOutputTexts()
@@ -343,6 +360,8 @@ void frmMain::UpdateOutputs()
         UnloadOutputs();
     WriteOutputTexts();
     ShowRowCaptions();
+    if (ShowMonitorMode())
+        DisplayShows(); // new output panels and row captions must not cover the show panels
     UpdateStatus();
 }
 
@@ -355,6 +374,70 @@ void frmMain::PaintLamps(const QVector<qint16>& outputs)
 void frmMain::UpdateStatus()
 {
     PaintLamps(DecideOutputStatus().Changed);
+}
+
+void frmMain::LoadShowStatus(qint16 iNewCount)
+{
+    if (iNewCount > MaxShowPanels)
+        ReportError(QStringLiteral("Error Loading Show Status"), QStringLiteral("Display Error"),
+            MakeError(ErrOutOfRange, QStringLiteral("%1 shows on air, %2 panels").arg(iNewCount).arg(MaxShowPanels)));
+    showPanels_->Load(V.ShowDisplaysLoaded, iNewCount, ShowMonitorMode());
+    V.ShowDisplaysLoaded = qMin(iNewCount, MaxShowPanels);
+    SetFormSize();
+}
+
+void frmMain::UnloadShowDisplays()
+{
+    showPanels_->Unload(V.ActiveShowCount);
+    V.ShowDisplaysLoaded = qMax(V.ActiveShowCount, qint16(0));
+}
+
+void frmMain::UpdateShows()
+{
+    if (V.ShowDisplaysLoaded < V.ActiveShowCount)
+        LoadShowStatus(V.ActiveShowCount);
+    else if (V.ShowDisplaysLoaded > V.ActiveShowCount)
+        UnloadShowDisplays();
+    WriteShowTexts();
+    PaintShowLamps();
+}
+
+// Shown in Show Monitor mode only: in the other mode they would cover the output panels.
+void frmMain::WriteShowTexts()
+{
+    const bool shown = ShowMonitorMode();
+    for (int p = 0; p < V.ShowDisplaysLoaded; ++p)
+        showPanels_->SetTexts(p, ShowPanelTexts(InRange(V.ActiveShows, p) ? V.ActiveShows[p] : qint16(-1)));
+    showPanels_->SetVisible(V.ShowDisplaysLoaded, shown);
+}
+
+void frmMain::PaintShowLamps()
+{
+    for (int p = 0; p < V.ShowDisplaysLoaded; ++p)
+        SetShowLamp(qint16(p), ShowLampColour(InRange(V.ActiveShows, p) ? V.ActiveShows[p] : qint16(-1)));
+}
+
+void frmMain::DisplayShows()
+{
+    lstDisplay->hide();
+    for (QLabel* l : lblStatus)
+        l->hide();
+    panels_->HideAll();
+    if (V.ActiveShowCount != 0)
+        showPanels_->SetVisible(V.ShowDisplaysLoaded, true);
+    else
+        showPanels_->SetVisible(1, false);
+}
+
+void frmMain::SetShowLamp(qint16 panel, quint32 bgr)
+{
+    showPanels_->SetLamp(panel, bgr);
+}
+
+void frmMain::RefreshShowSilenceStatus()
+{
+    if (showStatus_)
+        showStatus_->UpdateSilenceDetectStatus();
 }
 
 void frmMain::SetAlarmLamp(quint32 bgr)
@@ -376,6 +459,8 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::MouseButtonRelease)
         return QMainWindow::eventFilter(watched, event);
+    if (ShowPanelClicked(watched, event))
+        return true;
     const PanelHit hit = panels_->HitOf(watched);
     if (hit.Index < 0)
         return QMainWindow::eventFilter(watched, event);
@@ -449,6 +534,29 @@ void frmMain::lblAltChanLabel_MouseUp(qint16 Index, qint16 Button, qint16, float
 void frmMain::lblAltChanNumber_MouseUp(qint16 Index, qint16 Button, qint16, float, float)
 {
     LabelMouseUp(Index, Button);
+}
+
+bool frmMain::ShowPanelClicked(QObject* watched, QEvent* event)
+{
+    const int p = showPanels_->HitOf(watched);
+    if (p < 0)
+        return false;
+    const auto* me = static_cast<QMouseEvent*>(event);
+    frShowDisplay_MouseUp(qint16(p), ButtonNumber(me->button()), ShiftState(me->modifiers()),
+        float(me->position().x()), float(me->position().y()));
+    return true;
+}
+
+// Left click: the show silence status window for the panel's show.
+void frmMain::frShowDisplay_MouseUp(qint16 Index, qint16 Button, qint16, float, float)
+{
+    if (Button != 1 || Index < 0 || Index >= qMin<int>(V.ActiveShowCount, int(V.ActiveShows.size())))
+        return;
+    V.CurrentShow = V.ActiveShows[Index];
+    showStatus_ = new frmShowSilenceStatus;
+    showStatus_->Form_Load();
+    Modal::Exec(*showStatus_);
+    delete showStatus_.data(); // unless shut-down has taken it already
 }
 
 void frmMain::mnuEnable_Click()

@@ -6,6 +6,7 @@
 #include "records/MainWindowPort.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QVector>
 #include <functional>
 #include <memory>
@@ -13,6 +14,8 @@
 class ActivityView;
 class Lamp;
 class OutputPanelSet;
+class ShowPanelSet;
+class frmShowSilenceStatus;
 class QAction;
 class QLabel;
 class QMenu;
@@ -36,11 +39,19 @@ public:
     void SetFormSize();
     void mnuToggle_Click();
 
+    // Show panels.
+    void LoadShowStatus(qint16 iNewCount);
+    void UnloadShowDisplays();
+    void DisplayShows();
+
     // MainWindowPort.
     void UpdateOutputs() override;
     void UpdateStatus() override;
     void SetLinkStatus(const QString& text) override;
     void SetAlarmLamp(quint32 bgr) override;
+    void UpdateShows() override;
+    void SetShowLamp(qint16 panel, quint32 bgr) override;
+    void RefreshShowSilenceStatus() override;
 
     // The operator on the panels and the alarm.
     void cmdCancel_Click();
@@ -50,6 +61,7 @@ public:
     void lblAltNum_MouseUp(qint16 Index, qint16 Button, qint16 Shift, float X, float Y);
     void lblAltChanLabel_MouseUp(qint16 Index, qint16 Button, qint16 Shift, float X, float Y);
     void lblAltChanNumber_MouseUp(qint16 Index, qint16 Button, qint16 Shift, float X, float Y);
+    void frShowDisplay_MouseUp(qint16 Index, qint16 Button, qint16 Shift, float X, float Y);
     void mnuEnable_Click();
 
     // Menu entries that open dialogs.
@@ -85,9 +97,16 @@ private:
     void PanelMouseUp(qint16 Index, qint16 Button);
     void LabelMouseUp(qint16 Index, qint16 Button);
     void ShowConfigureMenu(qint16 Index);
+    bool ShowMonitorMode() const;
     void PaintLamps(const QVector<qint16>& outputs);
+    void WriteShowTexts();
+    // Each show panel in use painted as its show's lamp must look now.
+    void PaintShowLamps();
+    bool ShowPanelClicked(QObject* watched, QEvent* event);
 
     std::unique_ptr<OutputPanelSet> panels_;
+    std::unique_ptr<ShowPanelSet> showPanels_;
+    QPointer<frmShowSilenceStatus> showStatus_;   // while it is open
     QVector<QLabel*> lblStatus;   // row captions of the small panels
     QLabel* lblAlarm = nullptr;
     Lamp* shAlarm = nullptr;

@@ -132,6 +132,8 @@ struct Variables {
     qint16 AlarmRelay = UndefinedChannel;
     quint8 DefaultView = DefaultViewNormal;
     qint16 ProgramMode = ProgramModeOutput;
+    // The mode the window was started in; a mode stored by Setup waits for the next start.
+    qint16 RunningMode = ProgramModeOutput;
 
     // Monitored outputs and their panels.
     qint16 OutputCount = 0;
@@ -168,6 +170,8 @@ struct Variables {
     QString ParsedIPAddress;
     qint16 CurrentShow = 0;
     qint16 ChannelSelectMode = 0;
+    qint16 ConfigOutput = 0;           // silence-detect dialog: switcher output from 0
+    qint16 DeviceListIndex = 0;        // its device entry: 0 none, n = relay or opto n
 
     // Shows.
     qint16 ShowCount = 0;

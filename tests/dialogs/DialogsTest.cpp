@@ -2,8 +2,8 @@
 // opening, prepared before it is shown, deleted at shut-down.
 
 #include "dialogs/Dialogs.h"
-#include "dialogs/WindowList.h"
 #include "dialogs/frmAbout.h"
+#include "dialogs/WindowList.h"
 #include "records/Constants.h"
 #include "support/FakeDialogs.h"
 #include "support/TestEnv.h"

@@ -2,8 +2,8 @@
 // dialogs: what each clears before, and what it redraws, writes and
 // replans after. Fake dialogs stand in for the ones still to come.
 
-#include "PanelFixture.h"
 #include "dialogs/Dialogs.h"
+#include "PanelFixture.h"
 #include "records/ConfigFile.h"
 #include "records/EventsFile.h"
 #include "records/Logs.h"
@@ -319,6 +319,7 @@ TEST_F(Openers, ShowSetupStartsOnTheFirstShowAndWritesNothing)
 
 TEST_F(Openers, WithoutTheirDialogOpenersStopAfterTheirFirstSteps)
 {
+    fakes.reset(); // the old fakes put the real dialogs back as they go
     fakes = std::make_unique<FakeDialogs>(QList<Kind> {});
     SetSetupFlags(FlagTrue);
     Click("mnuSetup");

@@ -57,12 +57,13 @@ TEST_F(Startup, StartValues)
 
 TEST_F(Startup, StartupViewTable)
 {
-    struct Case { quint8 defaultView; qint16 mode; bool large; };
+    // Show Monitor mode keeps the Normal layout and gives the window to the show panels.
+    struct Case { quint8 defaultView; qint16 mode; bool large; bool list; };
     const Case cases[] = {
-        {DefaultViewNormal, ProgramModeOutput, false},
-        {DefaultViewLarge, ProgramModeOutput, true},
-        {DefaultViewNormal, ProgramModeShow, false},
-        {DefaultViewLarge, ProgramModeShow, false},
+        {DefaultViewNormal, ProgramModeOutput, false, true},
+        {DefaultViewLarge, ProgramModeOutput, true, false},
+        {DefaultViewNormal, ProgramModeShow, false, false},
+        {DefaultViewLarge, ProgramModeShow, false, false},
     };
     for (const Case& c : cases) {
         ResetVariables();
@@ -72,7 +73,7 @@ TEST_F(Startup, StartupViewTable)
         w.show();
         w.Form_Load();
         EXPECT_EQ(V.LargeView != 0, c.large) << int(c.defaultView) << " " << c.mode;
-        EXPECT_EQ(Control<ActivityView>(&w, "lstDisplay")->isVisible(), !c.large);
+        EXPECT_EQ(Control<ActivityView>(&w, "lstDisplay")->isVisible(), c.list);
         EXPECT_EQ(V.DefaultView, c.defaultView);  // the stored view is never rewritten in memory
         EXPECT_EQ(V.WideLayout, c.large ? 1 : 0);
     }

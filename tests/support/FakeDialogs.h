@@ -21,6 +21,9 @@ inline QString KindName(Dialogs::Kind kind)
     case Dialogs::Kind::Schedule: return QStringLiteral("Schedule");
     case Dialogs::Kind::SilenceDetect: return QStringLiteral("SilenceDetect");
     case Dialogs::Kind::About: return QStringLiteral("About");
+    case Dialogs::Kind::ChannelSelect: return QStringLiteral("ChannelSelect");
+    case Dialogs::Kind::ChannelSelect2: return QStringLiteral("ChannelSelect2");
+    case Dialogs::Kind::SilenceIgnoreWindow: return QStringLiteral("SilenceIgnoreWindow");
     }
     return QString();
 }

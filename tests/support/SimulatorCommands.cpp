@@ -1,6 +1,5 @@
-#include "support/SimulatorCommands.h"
-
 #include "support/SimulatedSwitcher.h"
+#include "support/SimulatorCommands.h"
 
 namespace {
 

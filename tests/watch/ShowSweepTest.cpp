@@ -8,6 +8,7 @@
 #include "watch/ShowLamps.h"
 #include "watch/ShowPanelTexts.h"
 #include "watch/ShowsEnv.h"
+#include "watch/ShowSilenceStatus.h"
 #include "watch/SilenceMonitors.h"
 
 #include <random>
@@ -44,6 +45,8 @@ TEST_F(ShowSweep, DamagedValuesStayInsideTheRecords)
                 c.MonitorOutput = pick(channels);
             s.ShowOutputCount = pick(counts);
             s.OutputsLeft = QVector<qint16>(pick({ 0, 1, 2 }), pick(channels));
+            s.OutputsRight = QVector<qint16>(pick({ 0, 1, 2 }), pick(channels));
+            s.StudioCue.resize(pick({ 0, 1, 2 }));
             s.IgnoreWindowCount = pick(counts);
             s.IgnoreWindows = QVector<IgnoreWindow>(pick({ 0, 1 }), IgnoreWindow { u"09:00:00"_s, u"11:00:00"_s });
             s.Active = quint8(pick({ 0, 1 }));
@@ -77,6 +80,10 @@ TEST_F(ShowSweep, DamagedValuesStayInsideTheRecords)
             UpdateShowSilenceDisplay(show);
             ShowLampColour(show);
             ShowPanelTexts(show);
+            FollowShowStatus(show);
+            StudioCaptions(show, nullptr);
+            for (int k = -1; k <= 2; ++k)
+                TakeStudio(show, k);
             CreateSilenceMonitors(show);
             FreeSilenceOuts(show);
         }

@@ -1,0 +1,118 @@
+#include "dialogs/ReportList.h"
+
+#include "link/OutputNames.h"
+#include "records/Constants.h"
+#include "records/Variables.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QTreeWidgetItem>
+
+namespace {
+
+constexpr int StandInRole = Qt::UserRole + 1;
+
+QString ListEntry(qint16 c, const QString& name)
+{
+    return QStringLiteral("[") + Format0000(c + 1) + QStringLiteral("] ") + name;
+}
+
+} // namespace
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, const QString& tip)
+{
+    auto* button = Named(new QPushButton(text, parent), name);
+    button->setAutoDefault(false);
+    if (!tip.isEmpty())
+        button->setToolTip(tip);
+    return button;
+}
+
+QTreeWidget* MakeReportList(QWidget* parent, const char* name, const QString& first, bool multi)
+{
+    auto* list = Named(new QTreeWidget(parent), name);
+    list->setColumnCount(2);
+    list->setHeaderLabels({ first, QStringLiteral("Key") });
+    list->setRootIsDecorated(false);
+    list->setUniformRowHeights(true);
+    list->setSortingEnabled(false);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list->setSelectionMode(multi ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
+    // The row texts are read whole: the first column fits them.
+    list->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    list->header()->setStretchLastSection(true);
+    return list;
+}
+
+QTreeWidgetItem* AppendRow(QTreeWidget* list, const QString& text, const QString& key, const QVariant& data)
+{
+    auto* row = new QTreeWidgetItem(list, { text, key });
+    row->setData(0, Qt::UserRole, data);
+    return row;
+}
+
+QVariant RowData(const QTreeWidgetItem* row)
+{
+    return row ? row->data(0, Qt::UserRole) : QVariant();
+}
+
+QList<QTreeWidgetItem*> AllRows(const QTreeWidget* list)
+{
+    QList<QTreeWidgetItem*> rows;
+    for (int r = 0; r < list->topLevelItemCount(); ++r)
+        rows << list->topLevelItem(r);
+    return rows;
+}
+
+QList<QTreeWidgetItem*> SelectedRows(const QTreeWidget* list)
+{
+    QList<QTreeWidgetItem*> rows = AllRows(list);
+    rows.removeIf([](const QTreeWidgetItem* row) { return !row->isSelected(); });
+    return rows;
+}
+
+void RemoveSelectedRows(QTreeWidget* list)
+{
+    qDeleteAll(SelectedRows(list));
+}
+
+QString ChannelAlpha(const QVector<QString>& alphas, qint16 count, qint16 channel)
+{
+    if (channel < 0 || channel >= count || !InRange(alphas, channel))
+        return QStringLiteral("Uknown");
+    return alphas[channel];
+}
+
+void FillChannelList(QComboBox* box, const QVector<QString>& alphas, qint16 count)
+{
+    box->clear();
+    box->addItem(QStringLiteral("Undefined"), UndefinedChannel);
+    for (qint16 c = 0; c < count; ++c)
+        box->addItem(ListEntry(c, ChannelAlpha(alphas, count, c)), c);
+}
+
+void SelectChannel(QComboBox* box, qint16 channel)
+{
+    for (int i = box->count() - 1; i >= 0; --i) {
+        if (box->itemData(i, StandInRole).toBool())
+            box->removeItem(i);
+    }
+    int at = box->findData(channel);
+    if (at < 0) {
+        box->addItem(ListEntry(channel, QStringLiteral("Uknown")), channel);
+        at = box->count() - 1;
+        box->setItemData(at, true, StandInRole);
+    }
+    box->setCurrentIndex(at);
+}
+
+qint16 SelectedChannel(const QComboBox* box)
+{
+    // Text typed over the entry leaves none selected.
+    const int at = box->currentIndex();
+    if (at < 0 || (box->isEditable() && box->currentText() != box->itemText(at)))
+        return UndefinedChannel;
+    return qint16(box->itemData(at).toInt());
+}

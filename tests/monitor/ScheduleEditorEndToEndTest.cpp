@@ -1,0 +1,176 @@
+// An event entered in the schedule editor over a loaded main window: it
+// reaches ZALEvents.dat, the output's plan follows it, and its take goes
+// over loopback TCP to the simulated switcher at its second.
+
+#include "dialogs/frmSchedule.h"
+#include "dialogs/Modal.h"
+#include "monitor/frmMain.h"
+#include "records/Clock.h"
+#include "records/EventsFile.h"
+#include "records/Logs.h"
+#include "records/Variables.h"
+#include "support/SimulatedSwitcher.h"
+#include "support/TestEnv.h"
+#include "support/WindowProbe.h"
+#include "watch/Schedule.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// One 27-byte record of ZALEvents.dat.
+QByteArray Record(
+    quint8 output, const char* time, quint8 days, bool active, bool take, qint16 source, const char* label)
+{
+    QByteArray r;
+    r += char(output);
+    r += time;
+    r += char(days);
+    r += char(active ? 0xFF : 0);
+    r += char(0); // destination label
+    r += char(take ? 0xFF : 0);
+    r += char(source & 0xFF);
+    r += char((source >> 8) & 0xFF);
+    r += QByteArray(label).leftJustified(12, ' ');
+    return r;
+}
+
+QByteArray EventsFile(const QList<QByteArray>& records)
+{
+    QByteArray f("\x01\x00", 2);
+    f += char(records.size());
+    f += char(0);
+    for (const QByteArray& r : records)
+        f += r;
+    return f;
+}
+
+void Key(QWidget* target, Qt::Key key, const QString& text)
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(target, &release);
+}
+
+void Type(QWidget* target, const QString& digits)
+{
+    for (const QChar c : digits)
+        Key(target, Qt::Key(c.unicode()), QString(c));
+}
+
+class ScheduleEditorEndToEnd : public TestEnv {
+protected:
+    void TearDown() override
+    {
+        w.reset();
+        TestEnv::TearDown();
+    }
+    static void RunClockUntil(const QDateTime& from, const QDateTime& stop)
+    {
+        QElapsedTimer run;
+        run.start();
+        const QDateTime last = stop.addMSecs(999);
+        Clock::Set([from, last, run] { return qMin(from.addMSecs(run.elapsed()), last); });
+    }
+    void RightClick(QWidget* target)
+    {
+        QMouseEvent e(QEvent::MouseButtonRelease, QPointF(3, 3), target->mapToGlobal(QPointF(3, 3)),
+            Qt::RightButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &e);
+    }
+    int RowsWith(const QString& text) const
+    {
+        int n = 0;
+        for (const QString& r : ActivityRows().stringList())
+            n += r.endsWith(u" - "_s + text) ? 1 : 0;
+        return n;
+    }
+
+    SimulatedSwitcher peer { 8, 8, 4 };
+    std::unique_ptr<frmMain> w;
+};
+
+TEST_F(ScheduleEditorEndToEnd, ASavedEventIsWrittenPlannedAndTaken)
+{
+    const QDateTime start(QDate(2026, 12, 18), QTime(19, 25, 54)); // a Friday
+    const QDateTime due = start.addSecs(3);
+    constexpr quint8 Friday = 1 << 4;
+    const QByteArray earlier = Record(1, "19:00:00", Friday, true, false, 16383, "None");
+    peer.OutputNames[5] = u"STUDIO B"_s;
+    WriteConfig(peer.Port(), { 3, 6 });
+    WriteFile(u"ZALEvents.dat"_s, EventsFile({ earlier }));
+    SetNow(start); // the clock stands still while the operator edits
+    w = std::make_unique<frmMain>();
+    w->Form_Load();
+    w->show();
+    ASSERT_TRUE(WaitFor([] {
+        return V.Connected && V.PendingReq1 == 0 && V.PendingReq4 == 0
+            && V.OutputAlphas.value(5) == u"STUDIO B"_s;
+    }));
+    ASSERT_EQ(V.Outputs[1].EventCount, 1);
+    ASSERT_EQ(V.Outputs[1].NextEvent, 0); // next week's 19:00, the only event
+
+    // The operator right-clicks panel 2; "Configure Schedule" opens the editor.
+    int popups = 0;
+    w->PopupMenuShown = [&popups](QMenu&, const QPoint&) { ++popups; };
+    RightClick(SmallPanelOf(w.get(), 1).frDisplay);
+    ASSERT_EQ(popups, 1);
+    ASSERT_EQ(V.SelectedOutput, 1);
+
+    dialogScript.AnswerAs<frmSchedule>([](frmSchedule& d) {
+        EXPECT_EQ(d.windowTitle(), u"Scheduling for [0006]STUDIO B"_s);
+        Element<QPushButton>(&d, "cmdAuto", 0)->click();
+        auto* time = Control<QLineEdit>(&d, "txtAutoTime");
+        time->clear();
+        Type(time, u"192557"_s);
+        Element<QRadioButton>(&d, "optAutoActive", 1)->click();
+        Element<QRadioButton>(&d, "optDisplay", 0)->click();
+        for (int k = 0; k < 7; ++k)
+            Element<QCheckBox>(&d, "chkAutoDay", k)->setChecked(k == 4);
+        Control<QCheckBox>(&d, "chkConnect")->click();
+        auto* source = Control<QComboBox>(&d, "cmbAutoSource");
+        source->lineEdit()->selectAll();
+        Type(source, u"3"_s);
+        Key(source, Qt::Key_Return, u"\r"_s);
+        EXPECT_EQ(source->currentIndex(), 3);
+        Element<QPushButton>(&d, "cmdAuto", 4)->click();
+        Control<QPushButton>(&d, "cmdOk")->click();
+        return d.result();
+    });
+    Control<QAction>(w.get(), "mnuSchedule")->trigger();
+    EXPECT_EQ(dialogScript.shown.size(), 1);
+    EXPECT_EQ(V.ConfigChanged, FlagFalse);
+
+    // New started from the event shown, so the label came along.
+    EXPECT_EQ(QString::fromLatin1(ReadFile(u"ZALEvents.dat"_s).toHex(' ')),
+        QString::fromLatin1(
+            EventsFile({ earlier, Record(1, "19:25:57", Friday, true, true, 3, "None") }).toHex(' ')));
+    EXPECT_EQ(V.Outputs[1].EventCount, 2);
+    EXPECT_EQ(V.Outputs[1].NextEvent, 1);
+
+    peer.Clear();
+    RunClockUntil(start, due);
+    ASSERT_TRUE(WaitFor([this] { return !peer.MessagesOf(0xFE).isEmpty(); }, 8000));
+    using namespace SwitcherFrames;
+    EXPECT_EQ(peer.MessagesOf(0xFE),
+        QList<QByteArray> { Frame(0xFE, Pair(4) + Pair(2) + Pair(5)) }); // input 3 to output 6
+    EXPECT_EQ(V.CurrentTime, due.time());
+    EXPECT_EQ(RowsWith(u"STUDIO B [0006] Monitoring enabled."_s), 1);
+    EXPECT_TRUE(WaitFor([] { return V.Crosspoints[5].Sources[0] == 2; })); // the switcher reports the take
+    EXPECT_EQ(V.Outputs[1].NextEvent, 0); // next week's 19:00
+}
+
+} // namespace
