@@ -4,6 +4,7 @@
 #include "dialogs/frmChannelSelect.h"
 #include "dialogs/frmChannelSelect2.h"
 #include "dialogs/frmSchedule.h"
+#include "dialogs/frmSetup.h"
 #include "dialogs/frmSilenceDetect.h"
 #include "dialogs/frmSilenceIgnoreWindow.h"
 #include "dialogs/Modal.h"
@@ -21,7 +22,7 @@ namespace {
 QDialog* MakeDialog(Dialogs::Kind kind, QWidget* owner)
 {
     switch (kind) {
-    case Dialogs::Kind::Setup: return nullptr;
+    case Dialogs::Kind::Setup: return new frmSetup(owner);
     case Dialogs::Kind::Shows: return nullptr;
     case Dialogs::Kind::Schedule: return new frmSchedule(owner);
     case Dialogs::Kind::SilenceDetect: return new frmSilenceDetect(owner);

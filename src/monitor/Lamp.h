@@ -1,5 +1,7 @@
 #pragma once
-// A status lamp: a rounded rectangle filled with one colour.
+// A status lamp: a rounded rectangle filled with one colour. A lamp whose
+// colour is not the switcher's present truth (the link is down) is painted
+// grey over the colour it keeps.
 
 #include <QWidget>
 
@@ -9,10 +11,14 @@ public:
     // Colour as stored, blue-green-red.
     quint32 FillColor() const { return bgr_; }
     void SetFillColor(quint32 bgr);
+    // Painted grey while stale, whatever its fill.
+    void SetStale(bool stale);
+    quint32 ShownColor() const;
 
 protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
     quint32 bgr_;
+    bool stale_ = false;
 };

@@ -2,7 +2,10 @@
 
 #include "dialogs/Twips.h"
 #include "monitor/Lamp.h"
+#include "monitor/OutputLabels.h"
 #include "monitor/PanelParts.h"
+#include "records/Logs.h"
+#include "records/Variables.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -22,6 +25,7 @@ OutputPanelSet::Small OutputPanelSet::MakeSmall(int k)
     p.lblChanNumber = MakeLabel(p.frDisplay, Named("lblChanNumber", k), TwoDigits(k + 1), SansSerif());
     PlaceTw(p.lblChanNumber, k > 100 ? 20 : 80, 120, 360, 255);
     p.shStatus = MakeLamp(p.frDisplay, Named("shStatus", k));
+    p.shStatus->SetStale(stale_);
     PlaceTw(p.shStatus, 75, 405, 195, 135);
     Watch(p.frDisplay, PanelPart::Small, k);
     Watch(p.lblChanNumber, PanelPart::SmallNumber, k);
@@ -42,6 +46,7 @@ OutputPanelSet::Large OutputPanelSet::MakeLarge(int k)
         = MakeLabel(p.frAltDisplay, Named("lblAltChanNumber", k), QStringLiteral("0257"), Narrow());
     PlaceTw(p.lblAltChanNumber, 120, 840, 1305, 255);
     p.shAltStatus = MakeLamp(p.frAltDisplay, Named("shAltStatus", k));
+    p.shAltStatus->SetStale(stale_);
     PlaceTw(p.shAltStatus, 480, 240, 315, 255);
     p.lblAltChanLabel->setToolTip(QStringLiteral("LT01A   [0071]"));
     p.lblAltChanNumber->setToolTip(QStringLiteral("LT01A   [0071]"));
@@ -116,6 +121,15 @@ void OutputPanelSet::SetLamps(int i, quint32 bgr)
         large_[i].shAltStatus->SetFillColor(bgr);
 }
 
+void OutputPanelSet::SetLampsStale(bool stale)
+{
+    stale_ = stale;
+    for (const Small& p : small_)
+        p.shStatus->SetStale(stale);
+    for (const Large& p : large_)
+        p.shAltStatus->SetStale(stale);
+}
+
 void OutputPanelSet::SetTexts(int i, const QString& tip, const QString& line1, const QString& line2)
 {
     if (i >= 0 && i < small_.size()) {
@@ -134,4 +148,35 @@ void OutputPanelSet::SetTexts(int i, const QString& tip, const QString& line1, c
 PanelHit OutputPanelSet::HitOf(const QObject* widget) const
 {
     return hits_.value(widget, PanelHit {});
+}
+
+void OutputPanelSet::WriteTexts()
+{
+    const auto bad = [](const QString& detail) {
+        ReportError(QStringLiteral("Error Updating Outputs"), QStringLiteral("Display Error"),
+            MakeError(ErrBadIndex, detail));
+    };
+    PanelTexts t; // an unknown option shows the texts of the panel before
+    const int n = qMin<int>(V.OutputCount, int(V.Outputs.size()));
+    for (int i = 0; i < n; ++i) {
+        const OutputRecord& o = V.Outputs[i];
+        t = OutputPanelTexts(o, t);
+        if (t.Bad)
+            bad(QStringLiteral("output %1 has destination %2").arg(i + 1).arg(o.Dest));
+        const bool custom = o.DisplayOptions == DisplayCustomLabel;
+        const QString second = t.Number.isEmpty() ? QString() : QStringLiteral("Ch. ") + t.Number;
+        SetTexts(i, PanelToolTip(t), custom ? QString() : t.Name, custom ? t.Name : second);
+    }
+    if (n < V.OutputCount)
+        bad(QStringLiteral("%1 outputs listed, %2 configured").arg(V.OutputCount).arg(n));
+    const int panels = qMin(SmallCount(), LargeCount());
+    if (n > panels)
+        bad(QStringLiteral("no panel for output %1").arg(panels + 1));
+}
+
+void OutputPanelSet::PaintLamps(const QVector<qint16>& outputs)
+{
+    for (const qint16 i : outputs)
+        if (InRange(V.Outputs, i))
+            SetLamps(i, V.Outputs[i].RuleColour);
 }

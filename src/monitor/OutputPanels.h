@@ -40,7 +40,14 @@ public:
     // Every panel of both views hidden.
     void HideAll();
     void SetLamps(int i, quint32 bgr);
+    // Every lamp, and each one made later, painted grey (stale) or in its colour.
+    void SetLampsStale(bool stale);
     void SetTexts(int i, const QString& tip, const QString& line1, const QString& line2);
+    // Every panel's texts from its output record, as its display option
+    // chooses them; values outside the switcher image are logged.
+    void WriteTexts();
+    // The lamps of these outputs in their rule colours.
+    void PaintLamps(const QVector<qint16>& outputs);
     PanelHit HitOf(const QObject* widget) const;
 
 private:
@@ -66,4 +73,5 @@ private:
     QVector<Small> small_;
     QVector<Large> large_;
     QHash<const QObject*, PanelHit> hits_;
+    bool stale_ = false;
 };

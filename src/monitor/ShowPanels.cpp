@@ -3,6 +3,7 @@
 #include "dialogs/Twips.h"
 #include "monitor/Lamp.h"
 #include "monitor/PanelParts.h"
+#include "records/Variables.h"
 #include "watch/ShowLamps.h"
 #include "watch/ShowPanelTexts.h"
 
@@ -38,6 +39,7 @@ ShowPanelSet::Panel ShowPanelSet::Make(int k)
     PlaceTw(p.lblShowName, k > 8 ? 80 : 50, 240, 1560, 255);
     p.shShowtStatus = MakeLamp(p.frShowDisplay, Named("shShowtStatus", k));
     PlaceTw(p.shShowtStatus, 600, 600, 555, 375);
+    p.shShowtStatus->SetStale(stale_);
     p.lblShowOutput = MakeLabel(p.frShowDisplay, Named("lblShowOutput", k), QString(), Narrow());
     PlaceTw(p.lblShowOutput, 120, 1080, 1305, 255);
     p.lblShowSource = MakeLabel(p.frShowDisplay, Named("lblShowSource", k), QString(), Narrow());
@@ -110,6 +112,16 @@ void ShowPanelSet::SetTexts(int p, const ShowPanelText& t)
     panel.lblShowSource->setToolTip(QString());
 }
 
+void ShowPanelSet::WriteShows(int n, bool visible)
+{
+    for (int p = 0; p < n; ++p) {
+        const qint16 show = InRange(V.ActiveShows, p) ? V.ActiveShows[p] : qint16(-1);
+        SetTexts(p, ShowPanelTexts(show));
+        SetLamp(p, ShowLampColour(show));
+    }
+    SetVisible(n, visible);
+}
+
 void ShowPanelSet::SetLamp(int p, quint32 bgr)
 {
     if (p >= 0 && p < Count())
@@ -119,4 +131,11 @@ void ShowPanelSet::SetLamp(int p, quint32 bgr)
 int ShowPanelSet::HitOf(const QObject* widget) const
 {
     return hits_.value(widget, -1);
+}
+
+void ShowPanelSet::SetLampsStale(bool stale)
+{
+    stale_ = stale;
+    for (const Panel& p : panels_)
+        p.shShowtStatus->SetStale(stale);
 }

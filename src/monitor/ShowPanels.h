@@ -32,8 +32,13 @@ public:
     // Panels 0 .. n - 1 shown or hidden.
     void SetVisible(int n, bool visible);
     void SetTexts(int p, const ShowPanelText& t);
+    // Panels 0 .. n - 1 written from the on-air list, shown or hidden, and
+    // painted as each show's lamp must look now.
+    void WriteShows(int n, bool visible);
     // The one place a show lamp is painted.
     void SetLamp(int p, quint32 bgr);
+    // Every lamp, made now or later, grey over the colour it keeps.
+    void SetLampsStale(bool stale);
     // The panel a widget belongs to, -1 for none.
     int HitOf(const QObject* widget) const;
 
@@ -55,4 +60,5 @@ private:
     QHash<const QObject*, int> hits_;
     int left_ = 0;   // element 0, twips
     int top_ = 240;
+    bool stale_ = false;
 };

@@ -10,6 +10,7 @@
 #include "monitor/ActivityView.h"
 #include "monitor/DialogOpeners.h"
 #include "monitor/Lamp.h"
+#include "monitor/LampTruth.h"
 #include "monitor/OutputLabels.h"
 #include "monitor/OutputPanels.h"
 #include "monitor/ShowPanels.h"
@@ -116,12 +117,16 @@ void frmMain::BuildForm()
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
     lstDisplay = new ActivityView(&ActivityRows(), surface);
     lstDisplay->setObjectName(QStringLiteral("lstDisplay"));
-    stbStatusPanel1 = new QLabel(statusBar());
+    stbStatusPanel1 = new QLabel(QStringLiteral("Kordane Not Connected"), statusBar());
     stbStatusPanel1->setObjectName(QStringLiteral("stbStatusPanel1"));
     statusBar()->setObjectName(QStringLiteral("stbStatus"));
     statusBar()->addWidget(stbStatusPanel1, 1);
     panels_ = std::make_unique<OutputPanelSet>(surface, this);
     showPanels_ = std::make_unique<ShowPanelSet>(surface, this);
+    lampTruth_ = std::make_unique<LampTruth>([this](bool stale) {
+        panels_->SetLampsStale(stale);
+        showPanels_->SetLampsStale(stale);
+    });
     PlaceTw(lblAlarm, 14180, 360, 855, 255);
     PlaceTw(shAlarm, 14220, 720, 315, 255);
     PlaceTw(cmdCancel, 14040, 1200, 735, 375);
@@ -212,6 +217,7 @@ void frmMain::Form_Load()
     V.MaxDisplay = 100;
     V.LargeView = FlagFalse;
     V.Shows = QVector<ShowRecord>(1);
+    ResetAlarmRelayRule();
     // Row captions of the third and fourth row of small panels.
     for (int r = 2; r < 4; ++r) {
         QLabel* l = RowCaption(Surface(), r);
@@ -317,29 +323,6 @@ void frmMain::mnuToggle_Click()
         DisplayShows();
 }
 
-void frmMain::WriteOutputTexts()
-{
-    const auto bad = [](const QString& detail) {
-        ReportError(QStringLiteral("Error Updating Outputs"), QStringLiteral("Display Error"),
-            MakeError(ErrBadIndex, detail));
-    };
-    PanelTexts t; // an unknown option shows the texts of the panel before
-    const int n = qMin<int>(V.OutputCount, int(V.Outputs.size()));
-    for (int i = 0; i < n; ++i) {
-        const OutputRecord& o = V.Outputs[i];
-        t = OutputPanelTexts(o, t);
-        if (t.Bad)
-            bad(QStringLiteral("output %1 has destination %2").arg(i + 1).arg(o.Dest));
-        const bool custom = o.DisplayOptions == DisplayCustomLabel;
-        const QString second = t.Number.isEmpty() ? QString() : QStringLiteral("Ch. ") + t.Number;
-        panels_->SetTexts(i, PanelToolTip(t), custom ? QString() : t.Name, custom ? t.Name : second);
-    }
-    if (n < V.OutputCount)
-        bad(QStringLiteral("%1 outputs listed, %2 configured").arg(V.OutputCount).arg(n));
-    const int panels = qMin(panels_->SmallCount(), panels_->LargeCount());
-    if (n > panels)
-        bad(QStringLiteral("no panel for output %1").arg(panels + 1));
-}
 
 void frmMain::ShowRowCaptions()
 {
@@ -358,22 +341,18 @@ void frmMain::UpdateOutputs()
         LoadQuellmark(V.OutputCount);
     else if (V.DisplaysLoaded > V.OutputCount)
         UnloadOutputs();
-    WriteOutputTexts();
+    panels_->WriteTexts();
     ShowRowCaptions();
     if (ShowMonitorMode())
         DisplayShows(); // new output panels and row captions must not cover the show panels
     UpdateStatus();
 }
 
-void frmMain::PaintLamps(const QVector<qint16>& outputs)
-{
-    for (const qint16 i : outputs)
-        panels_->SetLamps(i, V.Outputs[i].RuleColour);
-}
-
 void frmMain::UpdateStatus()
 {
-    PaintLamps(DecideOutputStatus().Changed);
+    const StatusPass pass = DecideOutputStatus();
+    panels_->PaintLamps(pass.Changed);
+    lampTruth_->NoteStatusPass(pass.Ran);
 }
 
 void frmMain::LoadShowStatus(qint16 iNewCount)
@@ -398,23 +377,8 @@ void frmMain::UpdateShows()
         LoadShowStatus(V.ActiveShowCount);
     else if (V.ShowDisplaysLoaded > V.ActiveShowCount)
         UnloadShowDisplays();
-    WriteShowTexts();
-    PaintShowLamps();
-}
-
-// Shown in Show Monitor mode only: in the other mode they would cover the output panels.
-void frmMain::WriteShowTexts()
-{
-    const bool shown = ShowMonitorMode();
-    for (int p = 0; p < V.ShowDisplaysLoaded; ++p)
-        showPanels_->SetTexts(p, ShowPanelTexts(InRange(V.ActiveShows, p) ? V.ActiveShows[p] : qint16(-1)));
-    showPanels_->SetVisible(V.ShowDisplaysLoaded, shown);
-}
-
-void frmMain::PaintShowLamps()
-{
-    for (int p = 0; p < V.ShowDisplaysLoaded; ++p)
-        SetShowLamp(qint16(p), ShowLampColour(InRange(V.ActiveShows, p) ? V.ActiveShows[p] : qint16(-1)));
+    // Shown in Show Monitor mode only: in the other mode they would cover the output panels.
+    showPanels_->WriteShows(V.ShowDisplaysLoaded, ShowMonitorMode());
 }
 
 void frmMain::DisplayShows()
@@ -440,14 +404,18 @@ void frmMain::RefreshShowSilenceStatus()
         showStatus_->UpdateSilenceDetectStatus();
 }
 
+// Each relay report sets the alarm lamp.
 void frmMain::SetAlarmLamp(quint32 bgr)
 {
     shAlarm->SetFillColor(bgr);
+    AlarmRelayReportArrived();
 }
 
+// The link state text is set at each change of the link.
 void frmMain::SetLinkStatus(const QString& text)
 {
     stbStatusPanel1->setText(text);
+    lampTruth_->NoteLinkState();
 }
 
 void frmMain::cmdCancel_Click()

@@ -13,6 +13,7 @@
 
 class ActivityView;
 class Lamp;
+class LampTruth;
 class OutputPanelSet;
 class ShowPanelSet;
 class frmShowSilenceStatus;
@@ -92,20 +93,16 @@ private:
     void BuildPanelMenu();
     void WireLink();
     QWidget* Surface() const;
-    void WriteOutputTexts();
     void ShowRowCaptions();
     void PanelMouseUp(qint16 Index, qint16 Button);
     void LabelMouseUp(qint16 Index, qint16 Button);
     void ShowConfigureMenu(qint16 Index);
     bool ShowMonitorMode() const;
-    void PaintLamps(const QVector<qint16>& outputs);
-    void WriteShowTexts();
-    // Each show panel in use painted as its show's lamp must look now.
-    void PaintShowLamps();
     bool ShowPanelClicked(QObject* watched, QEvent* event);
 
     std::unique_ptr<OutputPanelSet> panels_;
     std::unique_ptr<ShowPanelSet> showPanels_;
+    std::unique_ptr<LampTruth> lampTruth_;
     QPointer<frmShowSilenceStatus> showStatus_;   // while it is open
     QVector<QLabel*> lblStatus;   // row captions of the small panels
     QLabel* lblAlarm = nullptr;
@@ -129,4 +126,7 @@ private:
     QTimer* tmrDecode = nullptr;
     TcpSocketWrench sckSwitcher;
     bool unloaded_ = false;
+    // The lamps show the switcher's present truth: false from start-up and
+    // from each drop of the link until the silence states asked for on the
+    // new connection have been answered.
 };

@@ -122,6 +122,16 @@ struct AdvancedRequest {
     qint16 RangeLast = UndefinedChannel;
 };
 
+// What the loss-alarm relay rule last asked of the switcher.
+inline constexpr quint8 AlarmRelayNothing = 0;
+inline constexpr quint8 AlarmRelayLatched = 1;
+inline constexpr quint8 AlarmRelayReleased = 2;
+struct AlarmRelayRule {
+    quint8 want = AlarmRelayNothing;
+    bool sent = false;      // its command is out and not yet due again
+    bool announced = false; // its line is written for the present difference
+};
+
 struct Variables {
     // Files and settings.
     QString AppPath;
@@ -182,6 +192,7 @@ struct Variables {
     qint16 MaxRequiredMonitors = 0;
     qint16 ShowAlarmCount = 0;
     qint16 ShowSilenceStatusOpen = FlagFalse;
+    AlarmRelayRule AlarmRule;
 
     // Silence-monitor pool.
     qint16 SilenceOutCount = 0;

@@ -15,6 +15,30 @@ int ShowInAlarm(int position)
     return show.DownlinkAlarm == 1 && show.AlarmCancelled == FlagFalse ? 1 : 0;
 }
 
+bool Agrees(quint8 want, qint16 reported)
+{
+    return want == AlarmRelayLatched ? reported == 1 : reported != 1;
+}
+
+// Asks for the relay r to be latched or released.
+void Drive(int r, quint8 want, qint16 level, const QString& line)
+{
+    if (V.AlarmRule.want != want)
+        V.AlarmRule = AlarmRelayRule { want };
+    if (Agrees(want, V.RelayStates[r])) {
+        V.AlarmRule.sent = V.AlarmRule.announced = false;
+        return;
+    }
+    if (!V.AlarmRule.sent) {
+        SendCrosspoint(V.AlarmRelay, 1, level);
+        V.AlarmRule.sent = true;
+    }
+    if (!V.AlarmRule.announced) {
+        DisplayMessage(line);
+        V.AlarmRule.announced = true;
+    }
+}
+
 } // namespace
 
 bool OutputInAlarm(const OutputRecord& Output)
@@ -66,10 +90,8 @@ bool AlarmRelayReported()
 void LatchAlarmRelay(const QString& Location)
 {
     const int r = AlarmRelayIndex(Location);
-    if (r < 0 || V.RelayStates[r] == 1)
-        return;
-    SendCrosspoint(V.AlarmRelay, 1, LevelLatchRelay);
-    DisplayMessage(QStringLiteral("Loss Alarm Report On"));
+    if (r >= 0)
+        Drive(r, AlarmRelayLatched, LevelLatchRelay, QStringLiteral("Loss Alarm Report On"));
 }
 
 void ReleaseAlarmRelay(const QString& Location)
@@ -77,10 +99,27 @@ void ReleaseAlarmRelay(const QString& Location)
     if (AnythingInAlarm(Location))
         return;
     const int r = AlarmRelayIndex(Location);
-    if (r < 0 || V.RelayStates[r] != 1)
-        return;
-    SendCrosspoint(V.AlarmRelay, 1, LevelReleaseRelay);
-    DisplayMessage(QStringLiteral("Loss Alarm Report Off"));
+    if (r >= 0)
+        Drive(r, AlarmRelayReleased, LevelReleaseRelay, QStringLiteral("Loss Alarm Report Off"));
+}
+
+void AlarmRelayTick()
+{
+    V.AlarmRule.sent = false;
+}
+
+void AlarmRelayReportArrived()
+{
+    V.AlarmRule.sent = false;
+    const qint16 relay = V.AlarmRelay;
+    if (relay >= 1 && InRange(V.RelayStates, relay - 1) && V.AlarmRule.want != AlarmRelayNothing
+        && Agrees(V.AlarmRule.want, V.RelayStates[relay - 1]))
+        V.AlarmRule.announced = false;
+}
+
+void ResetAlarmRelayRule()
+{
+    V.AlarmRule = AlarmRelayRule {};
 }
 
 void CancelLossAlarm()
@@ -89,6 +128,7 @@ void CancelLossAlarm()
         return;
     SendCrosspoint(V.AlarmRelay, 1, LevelReleaseRelay);
     DisplayMessage(QStringLiteral("Loss Alarm Report Canceled"));
+    V.AlarmRule = AlarmRelayRule { AlarmRelayReleased, true, true };  // its line stands for the release
     for (int k = 0; k < V.ActiveShowCount; ++k) {
         const qint16 s = InRange(V.ActiveShows, k) ? V.ActiveShows[k] : qint16(-1);
         if (!InRange(V.Shows, s)) {

@@ -36,6 +36,14 @@ void LatchAlarmRelay(const QString& Location);
 // reports it latched, with "Loss Alarm Report Off".
 void ReleaseAlarmRelay(const QString& Location);
 
+// Bursts: a latch or release already sent goes out again only after the
+// next poll tick or a relay report that still disagrees, and its line is
+// written once each time the reported state starts to differ from the one
+// wanted.
+void AlarmRelayTick();       // a poll tick begins
+void AlarmRelayReportArrived(); // the switcher has reported its relays
+void ResetAlarmRelayRule();  // nothing sent, nothing wanted (start-up)
+
 // The operator's "Cancel": releases the relay whatever is reported and
 // cancels the alarm of every on-air show whose downlink is silent.
 void CancelLossAlarm();

@@ -9,6 +9,7 @@
 #include "records/Logs.h"
 #include "records/MainWindowPort.h"
 #include "records/Variables.h"
+#include "watch/LossAlarm.h"
 #include "watch/OnAirShows.h"
 #include "watch/Schedule.h"
 #include "watch/ShowAlarm.h"
@@ -128,6 +129,7 @@ void PollTick()
 {
     try {
         ++V.PollTick;
+        AlarmRelayTick();
         const auto [Old, New] = TakeTickClock();
         if (ClockJumped(Old, New))
             GetNextEvent(UndefinedChannel);

@@ -49,7 +49,12 @@ protected:
         socket.written.clear();
         ActivityRows().setStringList({});
     }
-    void RelayLatched(bool latched) { V.RelayStates[1] = latched ? 1 : 0; }
+    // The switcher reports the alarm relay.
+    void RelayLatched(bool latched)
+    {
+        V.RelayStates[1] = latched ? 1 : 0;
+        MainWindow().SetAlarmLamp(latched ? LampRed : LampGrey);
+    }
 
     quint32 Small(int k) const { return SmallPanelOf(w, k).shStatus->FillColor(); }
     quint32 Large(int k) const { return LargePanelOf(w, k).shAltStatus->FillColor(); }

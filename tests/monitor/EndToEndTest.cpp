@@ -2,6 +2,7 @@
 // reports silence on a monitored output, and the monitor latches and
 // releases the alarm relay.
 
+#include "LampPicture.h"
 #include "monitor/frmMain.h"
 #include "monitor/Lamp.h"
 #include "records/Logs.h"
@@ -132,6 +133,33 @@ TEST_F(EndToEnd, LeftClickOnThePanelCancelsItsAlarm)
     EXPECT_TRUE(PeerGot(Release2));
     EXPECT_TRUE(Row(QStringLiteral("PGM R    [0003] Loss Alarm Canceled - User")));
     EXPECT_TRUE(Row(QStringLiteral("Loss Alarm Report Off")));
+}
+
+TEST_F(EndToEnd, LampsAreGreyWhileTheLinkIsDownAndComeBackWithTheImage)
+{
+    peer.SetSilence(1, true);
+    ASSERT_TRUE(WaitFor([] { return V.RelayStates[1] == 1; }));
+    ASSERT_TRUE(WaitFor([this] { return Painted(SmallPanelOf(w.get(), 1).shStatus) == LampRed; }));
+    const QStringList rows = ActivityRows().stringList();
+    Control<QTimer>(w.get(), "tmrPoll")->stop();  // the test ticks it
+    peer.Clear();
+    peer.Drop();
+    ASSERT_TRUE(WaitFor([] { return !V.Connected; }));
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(Painted(SmallPanelOf(w.get(), k).shStatus), LampGrey) << k;
+        EXPECT_EQ(Painted(LargePanelOf(w.get(), k).shAltStatus), LampGrey) << k;
+    }
+    EXPECT_EQ(Control<QLabel>(w.get(), "stbStatusPanel1")->text(), QStringLiteral("Kordane Not Connected"));
+    w->tmrPoll_Timer();  // a new connection, and the switcher's image read anew
+    ASSERT_TRUE(WaitFor([this] { return V.Connected && peer.Connections() == 2 && peer.MessagesOf(0xCD).size() == 1
+                            && V.PendingReq1 == 0 && V.PendingReq4 == 0; }));
+    ASSERT_TRUE(WaitFor([this] { return Painted(SmallPanelOf(w.get(), 1).shStatus) == LampRed; }));
+    EXPECT_EQ(Painted(LargePanelOf(w.get(), 1).shAltStatus), LampRed);
+    EXPECT_EQ(Painted(SmallPanelOf(w.get(), 0).shStatus), LampGreen);
+    EXPECT_EQ(Painted(LargePanelOf(w.get(), 2).shAltStatus), LampGreen);
+    Spin(50);
+    EXPECT_EQ(ActivityRows().stringList(), rows);  // nothing raised or written again
+    EXPECT_TRUE(peer.MessagesOf(0xFE).isEmpty());
 }
 
 TEST_F(EndToEnd, StillSilentOutputHoldsTheRelay)

@@ -34,6 +34,17 @@ protected:
         w->UpdateOutputs();
     }
 
+    // The link comes up and the silence states are asked for and answered,
+    // as the handshake of a new connection does.
+    void LinkUp()
+    {
+        w->sckSwitcher_Connect();
+        V.PendingReq4 = 0xC0;
+        w->UpdateStatus();
+        V.PendingReq4 = 0;
+        w->UpdateStatus();
+    }
+
     frmMain* w = nullptr;
 };
 

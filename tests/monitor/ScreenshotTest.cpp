@@ -14,6 +14,7 @@ class Screenshots : public PanelFixture {
 protected:
     void FillSwitcher(int outputs)
     {
+        LinkUp();
         const char* names[] = { "PGM L", "PGM R", "Studio 1", "Studio 2", "Sat Rx A", "Sat Rx B", "Newsroom",
             "Booth 3", "Line In 9", "Codec 10" };
         for (int n = 0; n < 64; ++n) {

@@ -2,6 +2,7 @@
 #include "monitor/ActivityView.h"
 #include "monitor/frmMain.h"
 #include "records/Variables.h"
+#include "support/FakeSwitcher.h"
 #include "support/TestEnv.h"
 #include "support/WindowProbe.h"
 
@@ -102,6 +103,20 @@ TEST_F(Startup, ShutdownClosesEveryOtherWindowLastFirst)
     EXPECT_FALSE(w->isVisible());
     delete w;
     EXPECT_EQ(WindowList::All().size(), 0);
+}
+
+TEST_F(Startup, LinkStateShownFromStartUpUntilTheFirstConnection)
+{
+    WriteConfig(1);  // nobody answers there
+    frmMain w;
+    const QLabel* status = Control<QLabel>(&w, "stbStatusPanel1");
+    EXPECT_EQ(status->text(), QStringLiteral("Kordane Not Connected"));
+    w.Form_Load();
+    Spin(50);  // the attempt fails
+    EXPECT_EQ(V.Connected, FlagFalse);
+    EXPECT_EQ(status->text(), QStringLiteral("Kordane Not Connected"));
+    w.sckSwitcher_Connect();
+    EXPECT_EQ(status->text(), QStringLiteral("Kordane Connected"));
 }
 
 TEST_F(Startup, MenuCaptions)

@@ -2,6 +2,7 @@
 #include "records/Logs.h"
 #include "records/Variables.h"
 #include "support/SocketEnv.h"
+#include "watch/LossAlarm.h"
 #include "watch/OutputStatus.h"
 
 namespace {
@@ -50,6 +51,7 @@ protected:
     void SetUp() override
     {
         SocketEnv::SetUp();
+        ResetAlarmRelayRule();
         SizeDefaultSwitcher();
         V.AlarmRelay = 2;
         V.OutputCount = 1;
@@ -69,6 +71,7 @@ TEST_F(OutputStatus, RulesInOrder)
             V.OutputSilence[0] = { c.state, c.flags };
             V.RelayStates[1] = latched ? 1 : 0;
             socket.written.clear();
+            ResetAlarmRelayRule(); // each case on its own
             const StatusPass pass = DecideOutputStatus();
             EXPECT_EQ(o.RuleColour, c.colour) << c.rule;
             EXPECT_EQ(pass.Changed, c.colour == c.previous ? QVector<qint16> {} : QVector<qint16> { 0 }) << c.rule;

@@ -1,4 +1,5 @@
 #include "records/Logs.h"
+#include "watch/LossAlarm.h"
 #include "watch/ShowAlarm.h"
 #include "watch/ShowsEnv.h"
 
@@ -62,6 +63,7 @@ TEST_F(ShowAlarm, CountAndRelayTable)
         { "the highest relay", 1, F, 4, 0, false, 1, u"FE 44 00 00 00 03 00 47 FF"_s, "Loss Alarm Report On" },
     };
     for (const Case& c : table) {
+        ResetAlarmRelayRule(); // each case on its own
         ShowRecord& s = V.Shows[2];
         s.ShowSilenceState = c.state;
         s.DownlinkAlarm = 7;
