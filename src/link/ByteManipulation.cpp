@@ -5,7 +5,7 @@
 
 bool AppendPair(QByteArray& frame, int v)
 {
-    if (v < 0 || v > 16383) {
+    if (!FitsPair(v)) {
         ReportError(QStringLiteral("Invalid value for message"), QStringLiteral("Switcher Message Error"),
                     MakeError(ErrOutOfRange, QString::number(v)));
         return false;
@@ -35,9 +35,10 @@ qint16 BytesToInteger(quint8 low, quint8 high)
 qint16 CalcChecksum(const QByteArray& message, qint16 skip)
 {
     int sum = 0;
+    const auto* bytes = reinterpret_cast<const quint8*>(message.constData());
     const qsizetype last = message.size() - 1 - skip;
     for (qsizetype i = 1; i <= last; ++i)
-        sum = (sum + static_cast<quint8>(message[i])) & 0x7F;
+        sum = (sum + bytes[i]) & 0x7F;
     return static_cast<qint16>(sum);
 }
 

@@ -1,5 +1,6 @@
 #include "link/Connection.h"
 
+#include "link/Crosspoints.h"
 #include "link/Sending.h"
 #include "link/SocketWrench.h"
 #include "records/Logs.h"
@@ -26,6 +27,7 @@ void ConnectToSwitcher()
         return;
     s->Disconnect();
     V.RecvBuffer.clear();
+    ForgetRefusedMap();
     if (!ServerSettingsOk()) {
         ReportError(QStringLiteral("Error Connecting to Switcher"), QStringLiteral("Connection Error"),
             MakeError(ErrBadFormat, V.ServerIP + QStringLiteral(":") + QString::number(V.ServerPort)));
@@ -45,5 +47,6 @@ void CloseConnection()
         s->Disconnect();
     V.Connected = FlagFalse;
     V.RecvBuffer.clear();
+    ForgetRefusedMap();
     MainWindow().SetLinkStatus(QStringLiteral("Kordane Not Connected"));
 }

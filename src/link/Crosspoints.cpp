@@ -1,6 +1,7 @@
 #include "link/Crosspoints.h"
 
 #include "link/ByteManipulation.h"
+#include "link/Handshake.h"
 #include "link/PendingBits.h"
 #include "link/Sending.h"
 #include "records/Logs.h"
@@ -15,9 +16,12 @@ constexpr quint8 ThreeWordType = 10;
 constexpr int MaxEntries = 64;
 constexpr int MaxFlagged = 32;
 constexpr quint8 RelayTableType = 0x28;
-constexpr int HighestChannel = 16384;
+constexpr int NoSource = 16384;
 
 enum class MapStep { Next, Abandon, Broken };
+
+// A map named outputs beyond the image since the last map taken.
+bool refusedBeyondImage = false;
 
 // Reading position in a crosspoint map; the data ends before the checksum.
 struct MapReader {
@@ -79,6 +83,7 @@ MapStep ReadOutput(MapReader& r, int d)
     if (c > MaxEntries)
         return MapStep::Abandon;
     if (d >= V.SwitcherOutputCount || !InRange(V.Crosspoints, d)) {
+        refusedBeyondImage = refusedBeyondImage || d >= V.SwitcherOutputCount;
         ReportMapError(QStringLiteral("output %1 beyond %2 outputs").arg(d).arg(V.SwitcherOutputCount));
         return MapStep::Broken;
     }
@@ -98,22 +103,20 @@ MapStep ReadOutput(MapReader& r, int d)
     return MapStep::Next;
 }
 
-// The alarm lamp shows the reported state of the alarm relay.
-void ShowAlarmRelay()
+} // namespace
+
+void ShowAlarmRelay(const QString& Location)
 {
     const qint16 relay = V.AlarmRelay;
     if (relay == UndefinedChannel || relay > V.RelayCount)
         return;
     if (relay < 1 || !InRange(V.RelayStates, relay - 1)) {
-        ReportError(QStringLiteral("Error Receiving Relay/Opto State"),
-            QStringLiteral("Switcher Message Error"),
+        ReportError(Location, QStringLiteral("Switcher Message Error"),
             MakeError(ErrBadIndex, QStringLiteral("alarm relay %1").arg(relay)));
         return;
     }
     MainWindow().SetAlarmLamp(V.RelayStates[relay - 1] == 1 ? LampRed : LampGrey);
 }
-
-} // namespace
 
 void ProcessCrosspointMap(const QByteArray& Message)
 {
@@ -129,16 +132,39 @@ void ProcessCrosspointMap(const QByteArray& Message)
     r.ThreeWords = (r.FlagBytes ? (t & 15) : t) == ThreeWordType;
     const int N = PairAt(Message, 2);
     const int F = PairAt(Message, 4);
-    if (F > V.SwitcherOutputCount)
+    // A map naming outputs beyond the image while the output names are still
+    // asked for makes their records now: it is refused, and the names then
+    // find the records ready (16383 of them take milliseconds to clear).
+    const qsizetype named = qMin(F + N, int(UndefinedChannel));
+    const bool namesAsked = (V.PendingReq1 & (qint32(1) << ReqTypeOutputNames)) != 0;
+    if (named > V.SwitcherOutputCount && namesAsked && V.Crosspoints.size() < named)
+        V.Crosspoints.resize(named);
+    if (F > V.SwitcherOutputCount) {
+        refusedBeyondImage = true;
         return;
+    }
     for (int d = F; d < F + N; ++d) {
         if (ReadOutput(r, d) != MapStep::Next)
             return;
     }
     if (Message.size() != r.Pos + 2)
         return;
+    refusedBeyondImage = false;
     ClearPendingRequest(ReqTypeCrosspointMap);
     MainWindow().UpdateOutputs();
+}
+
+void AskAgainForRefusedMap()
+{
+    const bool asked = (V.PendingReq1 & (qint32(1) << ReqTypeCrosspointMap)) != 0;
+    if (refusedBeyondImage && asked)
+        AskAgain(ReqTypeCrosspointMap);
+    refusedBeyondImage = false;
+}
+
+void ForgetRefusedMap()
+{
+    refusedBeyondImage = false;
 }
 
 void ReceiveRelayState(const QByteArray& Message)
@@ -155,17 +181,27 @@ void ReceiveRelayState(const QByteArray& Message)
         const qsizetype at = 4 + 3 * qsizetype(i);
         const int r = PairAt(Message, at);
         const quint8 s = static_cast<quint8>(Message[at + 2]);
-        if (r < V.RelayCount && InRange(V.RelayStates, r))
-            V.RelayStates[r] = s > 2 ? 0 : s;
+        const qint16 state = s > 2 ? 0 : s;
+        if (r < V.RelayCount && InRange(V.RelayStates, r)) {
+            V.RelayStates[r] = state;
+        } else if (V.RelayCount == 0 && r < UndefinedChannel) {
+            // Before the relay names: kept, and sized to them when they come.
+            if (r >= V.RelayStates.size())
+                V.RelayStates.resize(r + 1);
+            V.RelayStates[r] = state;
+        }
     }
     ClearPendingRequest(ReqTypeRelayStates);
-    ShowAlarmRelay();
+    ShowAlarmRelay(QStringLiteral("Error Receiving Relay/Opto State"));
 }
 
 void SendCrosspoint(qint16 Dest, qint16 Source, qint16 Level)
 {
-    const auto fits = [](int n) { return n >= 1 && n <= HighestChannel; };
-    if (!fits(Dest) || !fits(Source) || Level < 0 || Level > UndefinedChannel) {
+    // Source 16384 goes out as 7F 7F, "no source"; a destination has no such
+    // value, so it ends at 16383.
+    const bool destOk = Dest >= 1 && Dest <= UndefinedChannel;
+    const bool sourceOk = Source >= 1 && Source <= NoSource;
+    if (!destOk || !sourceOk || Level < 0 || Level > UndefinedChannel) {
         ReportError(QStringLiteral("Error Sending Crosspoint Change"),
             QStringLiteral("Switcher Message Error"),
             MakeError(ErrOutOfRange,

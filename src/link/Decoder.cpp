@@ -22,20 +22,28 @@ quint8 ByteAt(const QByteArray& b, qsizetype i)
     return static_cast<quint8>(b[i]);
 }
 
+const quint8* BytesOf(const QByteArray& b)
+{
+    return reinterpret_cast<const quint8*>(b.constData());
+}
+
 // Bytes at the front with bit 7 clear.
 qint32 LeadingDataBytes(const QByteArray& b)
 {
-    qint32 k = 0;
-    while (k < b.size() && (ByteAt(b, k) & 0x80) == 0)
+    const quint8* p = BytesOf(b);
+    const qsizetype n = b.size();
+    qsizetype k = 0;
+    while (k < n && (p[k] & 0x80) == 0)
         ++k;
-    return k;
+    return static_cast<qint32>(k);
 }
 
 // Index of the first byte with bit 7 set in first..last, or 0 when none.
 qint32 FirstCommandByte(const QByteArray& b, qint32 first, qint32 last)
 {
+    const quint8* p = BytesOf(b);
     for (qint32 i = first; i <= last; ++i)
-        if (ByteAt(b, i) & 0x80)
+        if (p[i] & 0x80)
             return i;
     return 0;
 }
@@ -113,6 +121,22 @@ void DecodeOne()
 }
 
 } // namespace
+
+void AppendReceived(const QByteArray& Bytes)
+{
+    const qsizetype over = V.RecvBuffer.size() + Bytes.size() - RecvBufferCap;
+    if (over <= 0) {
+        V.RecvBuffer.append(Bytes);
+        return;
+    }
+    if (over >= V.RecvBuffer.size()) {
+        V.RecvBuffer = Bytes.last(RecvBufferCap); // a copy of its own
+    } else {
+        V.RecvBuffer.remove(0, over); // moves the start; the block is reused
+        V.RecvBuffer.append(Bytes);
+    }
+    WriteErrorLog(QStringLiteral("Invalid Data %1 bytes").arg(over), QString());
+}
 
 void ProcessReceiveBuffer()
 {

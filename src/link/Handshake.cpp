@@ -33,12 +33,28 @@ void SendTypeReply()
     SendToSwitcher(reply);
 }
 
-bool AppendRequest(QByteArray& frame, const AdvancedRequest& r)
+bool RequestFits(const AdvancedRequest& r)
 {
     if (r.RangeLast == UndefinedChannel)
-        return AppendPair(frame, r.ReqType);
-    return AppendPair(frame, r.ReqType + RangeFlag) && AppendPair(frame, r.RangeFirst)
-        && AppendPair(frame, r.RangeLast);
+        return FitsPair(r.ReqType);
+    return FitsPair(r.ReqType + RangeFlag) && FitsPair(r.RangeFirst) && FitsPair(r.RangeLast);
+}
+
+void AppendRequest(QByteArray& frame, const AdvancedRequest& r)
+{
+    if (r.RangeLast == UndefinedChannel) {
+        AppendPair(frame, r.ReqType);
+        return;
+    }
+    AppendPair(frame, r.ReqType + RangeFlag);
+    AppendPair(frame, r.RangeFirst);
+    AppendPair(frame, r.RangeLast);
+}
+
+void ReportAdvancedRequestError(const QString& detail)
+{
+    ReportError(QStringLiteral("Error Sending Advanced Info Request"),
+        QStringLiteral("Switcher Command Error"), MakeError(ErrOutOfRange, detail));
 }
 
 } // namespace
@@ -87,19 +103,21 @@ qint16 DetermineRequestValues(qint32 Mask1, qint32 Mask2, qint32 Mask3, qint32 M
 
 void SendAdvancedInfoRequest(const QVector<AdvancedRequest>& Requests, qint16 Count)
 {
-    if (Count < 0 || Count > Requests.size()) {
-        ReportError(QStringLiteral("Error Sending Advanced Info Request"),
-            QStringLiteral("Switcher Command Error"),
-            MakeError(ErrBadIndex, QStringLiteral("count %1 of %2").arg(Count).arg(Requests.size())));
+    if (Count < 0 || Count > Requests.size() || !FitsPair(Count)) {
+        ReportAdvancedRequestError(QStringLiteral("count %1 of %2").arg(Count).arg(Requests.size()));
         return;
     }
     QByteArray frame = QByteArray(1, char(AdvancedInfoRequestByte)) + QByteArray("\x7F\x00", 2);
-    if (!AppendPair(frame, Count))
-        return;
+    AppendPair(frame, Count);
     for (qint16 i = 0; i < Count; ++i) {
-        MarkPendingRequest(Requests[i].ReqType);
-        if (!AppendRequest(frame, Requests[i]))
-            return; // refused value, logged by the encoder
+        const AdvancedRequest& r = Requests[i];
+        MarkPendingRequest(r.ReqType);
+        if (!RequestFits(r)) {
+            ReportAdvancedRequestError(
+                QStringLiteral("type %1, range %2 to %3").arg(r.ReqType).arg(r.RangeFirst).arg(r.RangeLast));
+            return;
+        }
+        AppendRequest(frame, r);
     }
     FinishFrame(frame);
     SendToSwitcher(frame);
@@ -113,10 +131,18 @@ void ReceivePassword(const QByteArray& Message)
         V.PendingReq1 &= ~(qint32(1) << ReqTypePassword);
         return;
     }
-    // Ask for the password again and keep every other request pending.
+    AskAgain(ReqTypePassword);
+}
+
+void AskAgain(int ReqType)
+{
+    if (ReqType < 0 || ReqType >= 3 * TypesPerMask)
+        return;
+    qint32 masks[3] = { 0, 0, 0 };
+    masks[ReqType / TypesPerMask] = qint32(1) << (ReqType % TypesPerMask);
     const qint32 keep1 = V.PendingReq1, keep2 = V.PendingReq2, keep3 = V.PendingReq3;
-    SendInfoRequest(qint32(1) << ReqTypePassword, 0, 0);
-    V.PendingReq1 = keep1 | (qint32(1) << ReqTypePassword);
-    V.PendingReq2 = keep2;
-    V.PendingReq3 = keep3;
+    SendInfoRequest(masks[0], masks[1], masks[2]);
+    V.PendingReq1 = keep1 | masks[0];
+    V.PendingReq2 = keep2 | masks[1];
+    V.PendingReq3 = keep3 | masks[2];
 }

@@ -1,6 +1,7 @@
 #include "link/NameTables.h"
 
 #include "link/ByteManipulation.h"
+#include "link/Crosspoints.h"
 #include "link/PendingBits.h"
 #include "records/Cp1252.h"
 #include "records/Logs.h"
@@ -26,7 +27,8 @@ QVector<QString> ReadNames(const QByteArray& Message, int L, int N, int F)
 {
     QVector<QString> names(N);
     for (int i = qMax(F, 0); i < N; ++i)
-        names[i] = FromCp1252(Message.mid(AlphaHeader + qsizetype(L + 2) * i, L));
+        names[i] = FromCp1252(
+            QByteArray::fromRawData(Message.constData() + AlphaHeader + qsizetype(L + 2) * i, L));
     return names;
 }
 
@@ -41,6 +43,8 @@ void TakeInputNames(const QVector<QString>& Names)
 }
 
 // Resizes the per-output tables to N entries, keeping those that remain.
+// A crosspoint map that named outputs beyond the image has made their
+// records already.
 // An empty table leaves them as they are: nothing indexes them while the
 // output count is 0, and an old number still finds an entry.
 void ResizeOutputTables(qsizetype N)
@@ -56,12 +60,15 @@ void ResizeOutputTables(qsizetype N)
 
 void TakeOutputNames(const QVector<QString>& Names)
 {
+    const bool grown = Names.size() > V.SwitcherOutputCount;
     V.OutputAlphas = Names;
     V.SwitcherOutputCount = static_cast<qint16>(Names.size());
     ResizeOutputTables(Names.size());
     ClearPendingRequest(ReqTypeOutputNames);
     MainWindow().UpdateOutputs();
     MainWindow().UpdateShows();
+    if (grown)
+        AskAgainForRefusedMap();
 }
 
 void TakeOptoNames(const QVector<QString>& Names)
@@ -78,6 +85,9 @@ void TakeRelayNames(const QVector<QString>& Names)
     if (!Names.isEmpty()) // empty: kept, as for the output tables
         V.RelayStates.resize(Names.size());
     ClearPendingRequest(ReqTypeRelayNames);
+    // States reported before the names were kept for them.
+    if (!Names.isEmpty())
+        ShowAlarmRelay(QStringLiteral("Error Processing Alpha Table"));
 }
 
 } // namespace

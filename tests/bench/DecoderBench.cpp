@@ -8,6 +8,7 @@
 #include "support/FakeSwitcher.h"
 #include "support/NullSocket.h"
 
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -15,22 +16,28 @@ namespace {
 
 
 using SwitcherFrames::Frame;
+using SwitcherFrames::Pair;
 
 // A mix like a busy link: polls and answers, handshakes, requests, a
 // password reply, and the name-table, silence, relay and crosspoint frames.
+// Every frame is one its handler takes, so the figures are those of
+// decoding and handling, not of error lines.
 QList<QByteArray> Mix()
 {
-    QByteArray name(8, 'A');
+    QByteArray inputs = QByteArray(1, char(10)) + char(8) + Pair(4) + Pair(0);
+    for (int i = 0; i < 4; ++i)
+        inputs += QByteArray("Input ") + char('1' + i) + ' ' + Pair(i);
     return {
         QByteArray(1, char(0xF5)),
         QByteArray(1, char(0xF4)),
-        Frame(0x81, QByteArray(1, char(0x64))),
+        SwitcherFrames::TypeRequest(),
         Frame(0xF2, QByteArray(14, '\0')),
-        Frame(0x80, QByteArray(1, '\0') + char(4) + QByteArray("abcd")),
-        Frame(0xFC, QByteArray("\x14\x00\x01\x00", 4) + name),
-        Frame(0xCB, QByteArray("\x0B\x00\x05\x00\x01", 5)),
-        Frame(0xF7, QByteArray("\x00\x00\x10\x00\x01\x00\x00", 7)),
-        Frame(0xF6, QByteArray("\x03\x00\x01\x02\x00\x05\x00", 7)),
+        SwitcherFrames::PasswordReply("abcd"),
+        Frame(0xFC, inputs),
+        Frame(0xCB, QByteArray(1, char(11)) + Pair(5) + Pair(0) + QByteArray(5, '\1')),
+        Frame(0xCB, QByteArray(1, char(10)) + Pair(1) + Pair(3) + char(1)),
+        Frame(0xF7, QByteArray(1, char(0x28)) + Pair(2) + Pair(0) + char(1) + Pair(1) + char(0)),
+        Frame(0xF6, QByteArray(1, char(4)) + Pair(1) + Pair(5) + Pair(1) + char(0) + Pair(2) + Pair(0)),
         QByteArray(1, char(0xF5)),
     };
 }
@@ -47,6 +54,8 @@ QByteArray Backlog(qint64 messages)
 void DecodeBacklog(benchmark::State& state)
 {
     QTemporaryDir dir;
+    ResetVariables();
+    SizeDefaultSwitcher();
     V.AppPath = dir.path() + QLatin1Char('/');
     NullSocket sink;
     SetSwitcherSocket(&sink);
@@ -63,6 +72,8 @@ void DecodeBacklog(benchmark::State& state)
     }
     state.SetItemsProcessed(calls);
     state.counters["calls_per_message"] = double(calls) / double(messages * state.iterations());
+    if (QFileInfo(V.AppPath + QStringLiteral("Errorlog.txt")).size() > 0)
+        state.SkipWithError("a frame of the mix was refused (see the error log)");
     SetSwitcherSocket(nullptr);
 }
 

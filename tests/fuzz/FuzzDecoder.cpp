@@ -4,6 +4,7 @@
 
 #include "link/Decoder.h"
 #include "link/Sending.h"
+#include "records/Clock.h"
 #include "records/Variables.h"
 #include "support/NullSocket.h"
 
@@ -17,6 +18,9 @@ namespace {
 // The state after start-up: a default switcher of 256 inputs and outputs.
 Variables StartState(const QString& folder)
 {
+    // A fixed clock: reading the real one, time zone and all, for every log
+    // line would cost more than the decoding.
+    Clock::SetFixed(QDateTime(QDate(2026, 12, 18), QTime(19, 25, 54)));
     V = Variables{};
     SizeDefaultSwitcher();
     Variables v = V;
@@ -51,9 +55,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     SetSwitcherSocket(&sink);
     const auto* bytes = reinterpret_cast<const char*>(data);
     const qsizetype half = qsizetype(size / 2);
-    V.RecvBuffer.append(bytes, half);
+    AppendReceived(QByteArray(bytes, half));
     DecodeAll();
-    V.RecvBuffer.append(bytes + half, qsizetype(size) - half);
+    AppendReceived(QByteArray(bytes + half, qsizetype(size) - half));
     DecodeAll();
     return 0;
 }

@@ -10,6 +10,8 @@
 #include "link/NameTables.h"
 #include "link/Sending.h"
 #include "link/SilenceDetect.h"
+#include "records/Clock.h"
+#include "records/Logs.h"
 #include "records/Variables.h"
 #include "support/NullSocket.h"
 
@@ -31,9 +33,13 @@ OutputRecord Monitored(qint16 dest, qint16 option)
     return o;
 }
 
-// The program state as after start-up, with a few monitored outputs.
-void StartUpState(const QString& folder)
+// The program state as after start-up, with a few monitored outputs. Made
+// once; each run starts from a copy, whose arrays are shared until written.
+Variables StartUpState(const QString& folder)
 {
+    // A fixed clock: reading the real one, time zone and all, for every log
+    // line would cost more than the handling.
+    Clock::SetFixed(QDateTime(QDate(2026, 12, 18), QTime(19, 25, 54)));
     ResetVariables();
     V.AppPath = folder;
     V.MaxDisplay = 100;
@@ -49,6 +55,7 @@ void StartUpState(const QString& folder)
     far.Output = 20000;
     V.SilenceOuts = { SilenceOutRecord { 12, UndefinedChannel, 0, 0, 8, 5, 824 }, far };
     V.SilenceOutCount = 2;
+    return V;
 }
 
 qint16 Word(const QByteArray& f, int at)
@@ -106,8 +113,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static QTemporaryDir folder;
     static NullSocket socket;
+    static const Variables startState = StartUpState(QDir::toNativeSeparators(folder.path()) + QDir::separator());
     SetSwitcherSocket(&socket);
-    StartUpState(QDir::toNativeSeparators(folder.path()) + QDir::separator());
+    V = startState;
+    ActivityRows().setStringList({});
     const QByteArray input(reinterpret_cast<const char*>(data), qsizetype(size));
     qsizetype start = 0;
     while (start < input.size()) {

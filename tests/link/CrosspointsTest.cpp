@@ -1,5 +1,9 @@
 #include "HandlerEnv.h"
+#include "link/Connection.h"
 #include "link/Crosspoints.h"
+#include "link/NameTables.h"
+
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -67,6 +71,118 @@ TEST_F(Crosspoints, SeveralOutputsAndAnEmptyOne)
     EXPECT_EQ(V.Crosspoints[2].Sources[1], 137);
     EXPECT_EQ(V.Crosspoints[2].ParamA[1], 2);
     EXPECT_TRUE(MapTaken());
+}
+
+// A two-word map of outputs first .. first + count - 1, output o fed by
+// input o + 1.
+QByteArray MapOf(int first, int count)
+{
+    QByteArray f = Hex("F6 04");
+    AppendPair(f, count);
+    AppendPair(f, first);
+    for (int o = first; o < first + count; ++o) {
+        f += Hex("01 00 00");
+        AppendPair(f, o + 1);
+        AppendPair(f, 0);
+    }
+    FinishFrame(f);
+    return f;
+}
+
+// An output name table of n names.
+QByteArray OutputNames(int n)
+{
+    QByteArray f = Hex("FC 14 01");
+    AppendPair(f, n);
+    AppendPair(f, 0);
+    for (int o = 0; o < n; ++o) {
+        f += 'O';
+        AppendPair(f, o);
+    }
+    FinishFrame(f);
+    return f;
+}
+
+TEST_F(Crosspoints, MapBeyondTheImageMakesRecordsForTheNamesToCome)
+{
+    constexpr qint32 NamesBit = 0x200;
+    struct Case {
+        const char* what;
+        QByteArray map;
+        qint32 pending;
+        qsizetype records;
+        bool taken;
+    };
+    const Case cases[] = {
+        { "names to come", MapOf(0, 300), MapBit | NamesBit, 300, false },
+        { "starting beyond the image", MapOf(280, 5), MapBit | NamesBit, 285, false },
+        { "the most outputs a pair names", MapOf(16000, 1000), MapBit | NamesBit, 16383, false },
+        { "no names to come", MapOf(0, 300), MapBit, 256, false },
+        { "inside the image", MapOf(10, 2), MapBit | NamesBit, 256, true },
+    };
+    for (const Case& c : cases) {
+        SizeAsAtStartUp();
+        V.PendingReq1 = c.pending;
+        ProcessCrosspointMap(c.map);
+        EXPECT_EQ(V.Crosspoints.size(), c.records) << c.what;
+        EXPECT_EQ(V.PendingReq1 & MapBit, c.taken ? 0 : MapBit) << c.what;
+        if (c.records > 256) {
+            EXPECT_EQ(V.Crosspoints.last().SourceCount, 0) << c.what << ": made, not filled";
+        }
+    }
+}
+
+// The switcher answers the handshake with its map before its names: the
+// map is refused against the start-up image of 256 outputs and asked for
+// again once the names have grown the image.
+TEST_F(Crosspoints, MapRefusedBeyondTheImageIsAskedForAgainWhenTheNamesGrowIt)
+{
+    const QByteArray mapAgain = Hex("F2 00 01 00 00 00 00 00 00 00 00 00 00 00 00 01 FF");
+    struct Case {
+        const char* what;
+        QByteArray map;
+        std::function<void()> between;
+        int names;
+        bool askedAgain;
+    };
+    const auto nothing = [] {};
+    const Case cases[] = {
+        { "an output beyond the image", MapOf(0, 300), nothing, 300, true },
+        { "its first output beyond the image", MapOf(280, 1), nothing, 300, true },
+        { "names that do not grow the image", MapOf(0, 300), nothing, 256, false },
+        { "map no longer asked for", MapOf(0, 300), [] { V.PendingReq1 &= ~MapBit; }, 300, false },
+        { "refused for its checksum", Hex("F6 04 01 00 05 00 01 00 00 02 00 00 00 0E FF"), nothing, 300,
+            false },
+        { "a new connection since", MapOf(0, 300), [] { CloseConnection(); }, 300, false },
+    };
+    for (const Case& c : cases) {
+        SizeAsAtStartUp();
+        V.Crosspoints[255] = CrosspointRecord {};
+        V.PendingReq1 = 0x3010380; // after the handshake
+        socket.writes.clear();
+        ProcessCrosspointMap(c.map);
+        c.between();
+        ProcessAlphaTable(OutputNames(c.names));
+        EXPECT_EQ(V.Crosspoints.size(), c.names) << c.what;
+        EXPECT_EQ(socket.writes, c.askedAgain ? QList<QByteArray> { mapAgain } : QList<QByteArray> {})
+            << c.what;
+        if (c.askedAgain) {
+            EXPECT_EQ(V.PendingReq1, 0x3010180) << c.what << ": the other requests stay pending";
+            ProcessCrosspointMap(c.map);
+            EXPECT_EQ(V.PendingReq1, 0x3010100) << c.what;
+            ASSERT_GE(V.Crosspoints.size(), 281) << c.what;
+            EXPECT_EQ(V.Crosspoints[280].Sources[0], 281) << c.what;
+        }
+    }
+    // A map taken in between leaves nothing to ask for.
+    SizeAsAtStartUp();
+    V.PendingReq1 = MapBit;
+    socket.writes.clear();
+    ProcessCrosspointMap(MapOf(0, 300));
+    ProcessCrosspointMap(MapOf(0, 10));
+    V.PendingReq1 = MapBit;
+    ProcessAlphaTable(OutputNames(300));
+    EXPECT_TRUE(socket.writes.isEmpty());
 }
 
 // 33 flagged entries for output 0 of a two-word map with flag bytes.
@@ -139,12 +255,67 @@ TEST_F(Crosspoints, RelayReportStoresKnownRelays)
     EXPECT_TRUE(ErrorLog().isEmpty());
 }
 
-TEST_F(Crosspoints, RelayReportBeforeTheRelayNames)
+// A relay name table of n names.
+QByteArray RelayNames(int n)
 {
-    ReceiveRelayState(Hex("F7 28 02 00 01 00 01 05 00 03 34 FF"));
+    QByteArray f = Hex("FC 28 02");
+    AppendPair(f, n);
+    AppendPair(f, 0);
+    for (int r = 0; r < n; ++r) {
+        f += "R ";
+        AppendPair(f, r);
+    }
+    FinishFrame(f);
+    return f;
+}
+
+TEST_F(Crosspoints, RelayReportBeforeTheRelayNamesIsKeptForThem)
+{
+    struct Case {
+        const char* what;
+        qint16 alarmRelay;
+        int relay, state, relayNames;
+        bool lampSet;
+        quint32 lamp;
+    };
+    const Case cases[] = {
+        { "alarm relay latched", 2, 1, 1, 8, true, LampRed },
+        { "alarm relay released", 2, 1, 0, 8, true, LampGrey },
+        { "state above 2", 2, 1, 3, 8, true, LampGrey },
+        { "beyond the start-up table", 300, 299, 1, 400, true, LampRed },
+        { "beyond the relay names", 12, 11, 1, 8, false, 0 },
+    };
+    for (const Case& c : cases) {
+        SizeAsAtStartUp();
+        V.RelayCount = 0;
+        V.RelayAlphas.clear();
+        V.AlarmRelay = c.alarmRelay;
+        V.PendingReq1 = RelayStatesBit;
+        recorder.calls.clear();
+        recorder.alarmLamp = 0;
+        QByteArray report = Hex("F7 28 01 00");
+        AppendPair(report, c.relay);
+        report += char(c.state);
+        FinishFrame(report);
+        ReceiveRelayState(report);
+        EXPECT_EQ(V.PendingReq1, 0) << c.what;
+        EXPECT_TRUE(recorder.calls.isEmpty()) << c.what << ": no lamp before the names";
+
+        ProcessAlphaTable(RelayNames(c.relayNames));
+        EXPECT_EQ(V.RelayStates.size(), c.relayNames) << c.what;
+        EXPECT_EQ(recorder.calls.contains(u"SetAlarmLamp"_s), c.lampSet) << c.what;
+        EXPECT_EQ(recorder.alarmLamp, c.lamp) << c.what;
+        if (c.relay < c.relayNames) {
+            EXPECT_EQ(V.RelayStates[c.relay], c.state > 2 ? 0 : c.state) << c.what;
+        }
+    }
+    EXPECT_TRUE(ErrorLog().isEmpty());
+}
+
+TEST_F(Crosspoints, RelayNoneBeforeTheNamesIsNotKept)
+{
+    ReceiveRelayState(Framed("F7 28 01 00 7F 7F 01"));
     EXPECT_EQ(V.RelayStates, QVector<qint16>(257, 0));
-    EXPECT_EQ(V.PendingReq1, MapBit);
-    EXPECT_TRUE(recorder.calls.isEmpty());
 }
 
 TEST_F(Crosspoints, RefusedRelayReports)
@@ -220,7 +391,8 @@ TEST_F(Crosspoints, SendCrosspointFrames)
         { 2, 1, LevelLatchRelay, "FE 44 00 00 00 01 00 45 FF" },
         { 2, 1, LevelReleaseRelay, "FE 40 00 00 00 01 00 41 FF" },
         { 7, 16384, LevelClear, "FE 00 00 7F 7F 06 00 04 FF" },
-        { 16384, 1, LevelRoute, "FE 04 00 00 00 7F 7F 02 FF" },
+        { 7, 16384, LevelRoute, "FE 04 00 7F 7F 06 00 08 FF" },
+        { 16383, 1, LevelRoute, "FE 04 00 00 00 7E 7F 01 FF" },
     };
     for (const Case& c : cases) {
         socket.writes.clear();
@@ -232,13 +404,19 @@ TEST_F(Crosspoints, SendCrosspointFrames)
 TEST_F(Crosspoints, UndefinedTakesAreNotSent)
 {
     struct Case {
-        qint16 dest, source;
+        qint16 dest, source, level;
     };
-    const Case cases[] = { { 0, 3 }, { 5, 0 }, { -1, 3 }, { 16385, 3 }, { 5, 16385 } };
+    // 16384 as a destination would go out as 7F 7F, the wire's "none".
+    const Case cases[] = { { 0, 3, LevelRoute }, { 5, 0, LevelRoute }, { -1, 3, LevelRoute },
+        { 16385, 3, LevelRoute }, { 5, 16385, LevelRoute }, { 16384, 1, LevelRoute },
+        { 16384, 16384, LevelClear }, { 16384, 1, LevelLatchRelay }, { 16384, 1, LevelReleaseRelay } };
     for (const Case& c : cases) {
         QFile::remove(PathOf(QStringLiteral("Errorlog.txt")));
-        SendCrosspoint(c.dest, c.source, LevelRoute);
-        EXPECT_TRUE(ErrorLog().contains("Error Sending Crosspoint Change")) << c.dest << " " << c.source;
+        SendCrosspoint(c.dest, c.source, c.level);
+        const QByteArray log = ErrorLog();
+        EXPECT_TRUE(log.contains("Error Sending Crosspoint Change"))
+            << c.dest << " " << c.source << " " << c.level;
+        EXPECT_EQ(log.count("Error #"), 1) << c.dest << " " << c.source << " " << c.level;
     }
     EXPECT_TRUE(socket.written.isEmpty());
 }

@@ -3,6 +3,7 @@
 // sent, and helpers to build frames and read the logs.
 
 #include "link/ByteManipulation.h"
+#include "link/Crosspoints.h"
 #include "records/Clock.h"
 #include "records/Logs.h"
 #include "records/Variables.h"
@@ -17,6 +18,7 @@ protected:
     {
         SocketEnv::SetUp();
         SizeAsAtStartUp();
+        ForgetRefusedMap();
     }
 
     // 256 inputs and outputs, default output names, no relays.

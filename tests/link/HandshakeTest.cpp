@@ -161,7 +161,9 @@ TEST_F(Handshake, AdvancedRequestRefusesWhatCannotBeSent)
         SendAdvancedInfoRequest(c.requests, c.count);
         EXPECT_TRUE(socket.written.isEmpty()) << c.count;
         EXPECT_EQ(V.PendingReq4, c.pending4) << c.count; // bits set before the refusal stay
-        EXPECT_FALSE(ErrorLog().isEmpty()) << c.count;
+        const QByteArray log = ErrorLog();
+        EXPECT_TRUE(log.contains("Error Sending Advanced Info Request")) << c.count << log.constData();
+        EXPECT_EQ(log.count("Error #"), 1) << c.count << log.constData();
     }
 }
 

@@ -140,10 +140,9 @@ TEST_F(ShowsEndToEnd, OnAirSilenceCancelTakeAudioOffAir)
 
 TEST_F(ShowsEndToEnd, RestartWithTheRelayLatchedAndNothingSilentReleasesIt)
 {
-    peer.RelayStates[1] = 1; // left latched before this run
+    peer.RelayStates[1] = 1; // left latched before this run, reported before the relay names
     Start();
-    peer.SetRelay(1, 1); // reported again once the relay names are in
-    ASSERT_TRUE(WaitFor([] { return V.RelayStates[1] == 1 && V.ActiveShowCount == 1; }));
+    ASSERT_TRUE(WaitFor([] { return V.ActiveShowCount == 1; }));
     ASSERT_TRUE(WaitFor([this] { return peer.Messages().contains(Release2); }));
     EXPECT_TRUE(WaitFor([] { return V.RelayStates[1] == 0; }));
     EXPECT_EQ(Rows(u"Loss Alarm Report Off"_s), 1);
