@@ -21,7 +21,6 @@ constexpr int NoSource = 16384;
 enum class MapStep { Next, Abandon, Broken };
 
 // A map named outputs beyond the image since the last map taken.
-bool refusedBeyondImage = false;
 
 // Reading position in a crosspoint map; the data ends before the checksum.
 struct MapReader {
@@ -83,7 +82,7 @@ MapStep ReadOutput(MapReader& r, int d)
     if (c > MaxEntries)
         return MapStep::Abandon;
     if (d >= V.SwitcherOutputCount || !InRange(V.Crosspoints, d)) {
-        refusedBeyondImage = refusedBeyondImage || d >= V.SwitcherOutputCount;
+        V.MapRefusedBeyondImage = V.MapRefusedBeyondImage || d >= V.SwitcherOutputCount;
         ReportMapError(QStringLiteral("output %1 beyond %2 outputs").arg(d).arg(V.SwitcherOutputCount));
         return MapStep::Broken;
     }
@@ -140,7 +139,7 @@ void ProcessCrosspointMap(const QByteArray& Message)
     if (named > V.SwitcherOutputCount && namesAsked && V.Crosspoints.size() < named)
         V.Crosspoints.resize(named);
     if (F > V.SwitcherOutputCount) {
-        refusedBeyondImage = true;
+        V.MapRefusedBeyondImage = true;
         return;
     }
     for (int d = F; d < F + N; ++d) {
@@ -149,7 +148,7 @@ void ProcessCrosspointMap(const QByteArray& Message)
     }
     if (Message.size() != r.Pos + 2)
         return;
-    refusedBeyondImage = false;
+    V.MapRefusedBeyondImage = false;
     ClearPendingRequest(ReqTypeCrosspointMap);
     MainWindow().UpdateOutputs();
 }
@@ -157,14 +156,14 @@ void ProcessCrosspointMap(const QByteArray& Message)
 void AskAgainForRefusedMap()
 {
     const bool asked = (V.PendingReq1 & (qint32(1) << ReqTypeCrosspointMap)) != 0;
-    if (refusedBeyondImage && asked)
+    if (V.MapRefusedBeyondImage && asked)
         AskAgain(ReqTypeCrosspointMap);
-    refusedBeyondImage = false;
+    V.MapRefusedBeyondImage = false;
 }
 
 void ForgetRefusedMap()
 {
-    refusedBeyondImage = false;
+    V.MapRefusedBeyondImage = false;
 }
 
 void ReceiveRelayState(const QByteArray& Message)

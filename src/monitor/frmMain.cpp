@@ -550,7 +550,7 @@ void frmMain::sckSwitcher_Read(qint16 count)
     try {
         const qint32 ask = qint32(count) + 1;
         for (QByteArray part = sckSwitcher.Read(ask); !part.isEmpty(); part = sckSwitcher.Read(ask))
-            V.RecvBuffer.append(part);
+            AppendReceived(part);
     } catch (const std::exception& e) {
         ReportError(QStringLiteral("Error Receiving IP Message"), QStringLiteral("IP Error"),
             MakeError(ErrSocket, QString::fromLocal8Bit(e.what())));

@@ -164,6 +164,9 @@ struct Variables {
     qint32 PendingReq3 = 0;
     qint32 PendingReq4 = 0;
     QVector<AdvancedRequest> AdvancedRequests;
+    // A crosspoint map was refused for outputs beyond the image: asked for
+    // again once the output names have grown it.
+    bool MapRefusedBeyondImage = false;
 
     // Clock as of the last poll tick.
     QTime CurrentTime;

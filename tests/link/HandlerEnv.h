@@ -18,7 +18,6 @@ protected:
     {
         SocketEnv::SetUp();
         SizeAsAtStartUp();
-        ForgetRefusedMap();
     }
 
     // 256 inputs and outputs, default output names, no relays.
