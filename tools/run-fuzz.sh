@@ -3,7 +3,8 @@
 # starting from its seed corpus in tests/fuzz/corpus/NAME.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQM_BUILD_FUZZ=ON -DQM_BUILD_BENCH=OFF >/dev/null
+# Optimised but with asserts: the instrumented -O0 build spends most of its time in bookkeeping.
+CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-g -O2" -DQM_BUILD_FUZZ=ON -DQM_BUILD_BENCH=OFF >/dev/null
 cmake --build build/fuzz -j "$(nproc)"
 [ -s build/fuzz/fuzz_targets.txt ] || { echo "no fuzz targets"; exit 0; }
 while read -r name seconds; do
