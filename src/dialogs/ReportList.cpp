@@ -1,12 +1,12 @@
 #include "dialogs/ReportList.h"
 
+#include "dialogs/ControlArrays.h"
 #include "link/OutputNames.h"
 #include "records/Constants.h"
 #include "records/Variables.h"
 
 #include <QComboBox>
 #include <QHeaderView>
-#include <QPushButton>
 #include <QTreeWidget>
 #include <QTreeWidgetItem>
 
@@ -21,18 +21,9 @@ QString ListEntry(qint16 c, const QString& name)
 
 } // namespace
 
-QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, const QString& tip)
-{
-    auto* button = Named(new QPushButton(text, parent), name);
-    button->setAutoDefault(false);
-    if (!tip.isEmpty())
-        button->setToolTip(tip);
-    return button;
-}
-
 QTreeWidget* MakeReportList(QWidget* parent, const char* name, const QString& first, bool multi)
 {
-    auto* list = Named(new QTreeWidget(parent), name);
+    auto* list = MakeControl<QTreeWidget>(name, parent);
     list->setColumnCount(2);
     list->setHeaderLabels({ first, QStringLiteral("Key") });
     list->setRootIsDecorated(false);

@@ -1,7 +1,6 @@
 #pragma once
-// The controls the list dialogs share: controls named as the form names
-// them, report-view lists whose rows keep their numbers in item data, and
-// the channel lists of the combo boxes.
+// The controls the list dialogs share: report-view lists whose rows keep
+// their numbers in item data, and the channel lists of the combo boxes.
 
 #include <QList>
 #include <QString>
@@ -9,19 +8,9 @@
 #include <QVector>
 
 class QComboBox;
-class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 class QWidget;
-
-template <class W> W* Named(W* widget, const char* name)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
-
-QPushButton* MakeButton(
-    QWidget* parent, const char* name, const QString& text, const QString& tip = QString());
 
 // A list in report view with the columns first and "Key", never sorted and
 // not edited in place; several rows can be selected at once when multi.

@@ -1,13 +1,13 @@
 #include "dialogs/frmChannelSelect2.h"
 
 #include "dialogs/ChannelSets.h"
+#include "dialogs/ControlArrays.h"
 #include "dialogs/ReportList.h"
 #include "records/Logs.h"
 #include "records/Variables.h"
 
 #include <QComboBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -23,7 +23,7 @@ const QString SaveCaption = QStringLiteral("Save");
 
 QComboBox* ChannelBox(QWidget* parent, const char* name)
 {
-    auto* box = Named(new QComboBox(parent), name);
+    auto* box = MakeControl<QComboBox>(name, parent);
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
     box->setMinimumContentsLength(18);
@@ -59,11 +59,11 @@ frmChannelSelect2::frmChannelSelect2(QWidget* owner)
 void frmChannelSelect2::BuildForm()
 {
     lvList = MakeReportList(this, "lvList", QStringLiteral("Channel Alpha"), false);
-    lblLeftChan = Named(new QLabel(QStringLiteral("Left Channel"), this), "lblLeftChan");
+    lblLeftChan = MakeControl<QLabel>("lblLeftChan", QStringLiteral("Left Channel"), this);
     cmbLeftChan = ChannelBox(this, "cmbLeftChan");
-    lblRightChan = Named(new QLabel(QStringLiteral("Right Channel"), this), "lblRightChan");
+    lblRightChan = MakeControl<QLabel>("lblRightChan", QStringLiteral("Right Channel"), this);
     cmbRightChan = ChannelBox(this, "cmbRightChan");
-    lblCueChan = Named(new QLabel(QStringLiteral("Cue Channel"), this), "lblCueChan");
+    lblCueChan = MakeControl<QLabel>("lblCueChan", QStringLiteral("Cue Channel"), this);
     cmbCueChan = ChannelBox(this, "cmbCueChan");
     cmdEdit = MakeButton(this, "cmdEdit", QString());
     cmdAdd = MakeButton(this, "cmdAdd", QStringLiteral("Add"), QStringLiteral("Add an additional item"));
@@ -80,14 +80,10 @@ void frmChannelSelect2::BuildForm()
         for (int side = 0; side < 3; ++side)
             channels->addWidget(rows[r][side], r, side, r == 2 ? Qt::AlignLeft : Qt::Alignment());
     }
-    auto* foot = new QHBoxLayout;
-    foot->addStretch();
-    foot->addWidget(cmdOk);
-    foot->addWidget(cmdCancel);
     auto* form = new QVBoxLayout(this);
     form->addWidget(lvList, 1);
     form->addLayout(channels);
-    form->addLayout(foot);
+    form->addLayout(ButtonRow({ cmdOk, cmdCancel }));
     resize(720, 380);
     SetEditing(false);
 }
