@@ -26,12 +26,9 @@ QList<QTreeWidgetItem*> SelectedRows(const QTreeWidget* list);
 void RemoveSelectedRows(QTreeWidget* list);
 QList<QTreeWidgetItem*> AllRows(const QTreeWidget* list);
 
-// The name of a channel (from 0) of a table of count channels, or "Uknown"
-// when the channel lies beyond the table.
-QString ChannelAlpha(const QVector<QString>& alphas, qint16 count, qint16 channel);
-
-// "Undefined", then "[nnnn] name" for channels 0 to count - 1, each entry
-// holding its channel (16383 for "Undefined") as item data.
+// "Undefined", then "[nnnn] name" for channels 0 to count - 1 ("Uknown"
+// beyond the names), each entry holding its channel (16383 for
+// "Undefined") as item data.
 void FillChannelList(QComboBox* box, const QVector<QString>& alphas, qint16 count);
 // Selects the entry of the channel; a channel the list lacks gets an entry
 // of its own at the end ("[nnnn] Uknown"), which keeps its number, until
