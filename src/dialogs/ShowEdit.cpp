@@ -116,19 +116,6 @@ QString TitleToStore(const QString& Typed)
     return Typed.left(MaxTitleLength);
 }
 
-qint16 DaysOf(const QVector<bool>& Ticked)
-{
-    qint16 days = 0;
-    for (int d = 0; d < 7 && d < Ticked.size(); ++d)
-        days = qint16(days | (Ticked[d] ? 1 << d : 0));
-    return days;
-}
-
-bool DayTicked(qint16 Days, int d)
-{
-    return ((Days >> d) & 1) == 1;
-}
-
 bool OpenWork(ShowWork& Work, qint16 CurrentShow)
 {
     const qint16 held = qint16(qBound(0, int(V.ShowCount), int(V.Shows.size())));

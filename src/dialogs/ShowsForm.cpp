@@ -1,6 +1,7 @@
 #include "dialogs/ShowsForm.h"
 
 #include "dialogs/ControlArrays.h"
+#include "dialogs/DayOptions.h"
 #include "dialogs/ReportList.h"
 #include "dialogs/ShowEdit.h"
 
@@ -90,16 +91,11 @@ void BuildShowsForm(QDialog* dialog, ShowsControls& c)
     c.DTPickerEnd = Picker(dialog, "DTPickerEnd");
 
     c.frAutoEvent = MakeControl<QGroupBox>("frAutoEvent", QStringLiteral("Day Options"), dialog);
-    c.chkAutoDay = MakeControlArray<QCheckBox>("chkAutoDay", dialog,
-        Texts({ "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday" }),
-        Texts({ "Event happens every Monday", "Event happens every Tuesday", "Event happens every Wedensday",
-            "Event happens every Thursday", "Event happens every Friday", "Event happens every Saturday",
-            "Event happens every Sunday" }));
-    auto* dayGrid = new QGridLayout(c.frAutoEvent);
-    for (int d = 0; d < 7; ++d)
-        dayGrid->addWidget(c.chkAutoDay[d], d / 4, d % 4);
-    c.cmdAuto7 = MakeButton(dialog, "cmdAuto7", QStringLiteral("Every Day"), QStringLiteral("Set every day"));
-    dayGrid->addWidget(c.cmdAuto7, 1, 3);
+    const DayControls days = BuildDayOptions(c.frAutoEvent, Qt::Horizontal);
+    c.chkAutoDay = days.chkAutoDay;
+    c.cmdAuto7 = days.cmdAuto7;
+    c.cmdAuto7->setAutoDefault(false);
+    c.cmdAuto7->setToolTip(QStringLiteral("Set every day"));
 
     c.lblPrimary = MakeControl<QLabel>("lblPrimary", QStringLiteral("Downlink Source"), dialog);
     c.cmbDownlinkSource = MakeEntryList(dialog, QStringLiteral("cmbDownlinkSource"), 28);

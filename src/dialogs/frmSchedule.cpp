@@ -2,6 +2,7 @@
 
 #include "dialogs/ChannelEntry.h"
 #include "dialogs/ControlArrays.h"
+#include "dialogs/DayOptions.h"
 #include "dialogs/Modal.h"
 #include "dialogs/ScheduleEdit.h"
 #include "dialogs/TimeEntry.h"
@@ -108,18 +109,9 @@ void frmSchedule::BuildForm()
     for (QRadioButton* o : optAutoActive)
         monitoring->addWidget(o);
     monitoring->addStretch();
-    chkAutoDay = MakeControlArray<QCheckBox>("chkAutoDay", frAutoEvent[1],
-        Texts({ "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday" }),
-        Texts({ "Event happens every Monday", "Event happens every Tuesday", "Event happens every Wedensday",
-            "Event happens every Thursday", "Event happens every Friday", "Event happens every Saturday",
-            "Event happens every Sunday" }));
-    auto* dayGrid = new QGridLayout(frAutoEvent[1]);
-    for (int d = 0; d < 7; ++d)
-        dayGrid->addWidget(chkAutoDay[d], d % 4, d / 4);
-    cmdAuto << nullptr
-            << MakeControl<QPushButton>(
-                   QStringLiteral("cmdAuto7"), QStringLiteral("Every Day"), frAutoEvent[1]);
-    dayGrid->addWidget(cmdAuto[7], 3, 1);
+    const DayControls days = BuildDayOptions(frAutoEvent[1], Qt::Vertical);
+    chkAutoDay = days.chkAutoDay;
+    cmdAuto << nullptr << days.cmdAuto7;
     auto* frames = new QHBoxLayout;
     frames->addWidget(frAutoEvent[0]);
     frames->addWidget(frAutoEvent[1], 1);
@@ -269,8 +261,7 @@ void frmSchedule::DisplayEvent()
     // Selecting the entry already selected still puts its text back.
     cmbAutoSource->setCurrentIndex(SourcePosition(e.Source, cmbAutoSource->count()));
     txtCustom->setText(e.Label);
-    for (int d = 0; d < 7; ++d)
-        chkAutoDay[d]->setChecked((e.Days & (1 << d)) != 0);
+    TickDays(chkAutoDay, e.Days);
     if (lvEvents->topLevelItemCount() >= CurEvent + 1) {
         filling_ = true;
         lvEvents->setCurrentItem(lvEvents->topLevelItem(CurEvent));
@@ -299,9 +290,7 @@ bool frmSchedule::SaveEvent()
     const QString typed = cmbAutoSource->currentText();
     e.Source = SourceToStore(chkConnect->isChecked(), cmbAutoSource->findText(typed), typed,
         cmbAutoSource->count(), V.SwitcherInputCount);
-    e.Days = 0;
-    for (int d = 0; d < 7; ++d)
-        e.Days = qint16(e.Days | (chkAutoDay[d]->isChecked() ? 1 << d : 0));
+    e.Days = TickedDays(chkAutoDay);
     if (!StoreEvent(o->Events, NumEvents, CurEvent, e)) {
         ReportError(QStringLiteral("Error Saving Event"), Caption,
             MakeError(ErrOutOfRange, QStringLiteral("event %1 of %2").arg(CurEvent).arg(NumEvents)));
@@ -382,8 +371,7 @@ void frmSchedule::cmdAuto_Click(int Index)
         }
         break;
     case 7: // Every Day
-        for (QCheckBox* c : chkAutoDay)
-            c->setChecked(true);
+        TickDays(chkAutoDay, EveryDay);
         break;
     default:
         break;

@@ -1,6 +1,7 @@
 #include "dialogs/frmShows.h"
 
 #include "dialogs/ChannelEntry.h"
+#include "dialogs/DayOptions.h"
 #include "dialogs/ReportList.h"
 #include "dialogs/ShowsCommit.h"
 #include "dialogs/SilenceDetectForm.h"
@@ -12,7 +13,6 @@
 #include "records/ShowsFile.h"
 #include "records/Variables.h"
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
@@ -157,8 +157,7 @@ void frmShows::DisplayShowInfo(qint16 iShow)
     FillRows(ui.lstStudioSource, lists.Studios);
     FillRows(ui.lstSilenceSched, lists.Windows);
     faults << lists.Faults;
-    for (int d = 0; d < ui.chkAutoDay.size(); ++d)
-        ui.chkAutoDay[d]->setChecked(DayTicked(s->Days, d));
+    TickDays(ui.chkAutoDay, s->Days);
     if (!faults.isEmpty())
         Report("Error Display Show", QStringLiteral("show %1: ").arg(iShow) + faults.join(QStringLiteral(", ")));
 }
@@ -179,10 +178,7 @@ void frmShows::UpdateTempStruct()
     s->Title = TitleToStore(ui.txtShowTitle->text());
     s->StartTime = TimeToStore(ui.txtStartTime->text(), s->StartTime);
     s->EndTime = TimeToStore(ui.txtEndTime->text(), s->EndTime);
-    QVector<bool> ticked;
-    for (const QCheckBox* box : ui.chkAutoDay)
-        ticked << box->isChecked();
-    s->Days = DaysOf(ticked);
+    s->Days = TickedDays(ui.chkAutoDay);
     if (ui.DTPickerStart->date() != shownStart)
         s->StartDate = ShowDateText(shownStart = ui.DTPickerStart->date());
     if (ui.DTPickerEnd->date() != shownEnd)
@@ -242,10 +238,8 @@ void frmShows::cmdRemove_Click()
 
 void frmShows::cmdAuto_Click(int Index)
 {
-    if (Index == 7) {
-        for (QCheckBox* box : ui.chkAutoDay)
-            box->setChecked(true);
-    }
+    if (Index == 7)
+        TickDays(ui.chkAutoDay, EveryDay);
 }
 
 void frmShows::cmbDownlinkSource_Click()
