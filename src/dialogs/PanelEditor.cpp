@@ -3,9 +3,9 @@
 #include "dialogs/ChannelEntry.h"
 #include "dialogs/ChannelLists.h"
 #include "dialogs/ControlArrays.h"
+#include "dialogs/EntryKeys.h"
 #include "dialogs/KeyFilter.h"
 #include "dialogs/PanelList.h"
-#include "dialogs/TimeEntry.h"
 #include "records/Variables.h"
 
 #include <QComboBox>

@@ -2,7 +2,7 @@
 
 #include "dialogs/ChannelEntry.h"
 #include "dialogs/ChannelLists.h"
-#include "dialogs/TimeEntry.h"
+#include "dialogs/EntryKeys.h"
 #include "link/OutputNames.h"
 #include "records/Constants.h"
 #include "records/FileLimits.h"

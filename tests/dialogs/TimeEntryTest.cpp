@@ -1,4 +1,5 @@
 #include "dialogs/TimeEntry.h"
+#include "dialogs/EntryKeys.h"
 
 #include <QKeyEvent>
 #include <gtest/gtest.h>
