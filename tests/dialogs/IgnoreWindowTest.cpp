@@ -1,15 +1,14 @@
 // The ignore-window editor: its list, the check of a typed window with
 // its six boxes, Delete, and what Ok and Cancel leave in the working copy.
 
-#include "dialogs/frmSilenceIgnoreWindow.h"
 #include "dialogs/IgnoreWindowEdit.h"
+#include "dialogs/frmSilenceIgnoreWindow.h"
 #include "records/Variables.h"
+#include "support/Input.h"
 #include "support/TestEnv.h"
 #include "support/WindowProbe.h"
 
-#include <QApplication>
 #include <QDir>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -20,12 +19,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-void Key(QWidget* target, Qt::Key key, const QString& text = QString())
-{
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-    QApplication::sendEvent(target, &press);
-}
 
 class IgnoreWindows : public TestEnv {
 protected:
@@ -232,14 +225,14 @@ TEST_F(IgnoreWindows, TimeFieldsPutTheUnsetTimeOnEscAndOnAnInvalidEnter)
     editor->Form_Load();
     QLineEdit* start = Field("txtStartTime");
     start->setText(u"12:60:00"_s);
-    Key(start, Qt::Key_Return);
+    Press(start, Qt::Key_Return);
     EXPECT_EQ(start->text(), u"24:00:00"_s);
     start->setText(u"12:3"_s);
-    Key(start, Qt::Key_Return);
+    Press(start, Qt::Key_Return);
     EXPECT_EQ(start->text(), u"12:03:00"_s);
     QLineEdit* end = Field("txtEndTime");
     end->setText(u"12:3"_s);
-    Key(end, Qt::Key_Escape);
+    Press(end, Qt::Key_Escape);
     EXPECT_EQ(end->text(), u"24:00:00"_s);
     EXPECT_TRUE(boxScript.shown.isEmpty());
 }

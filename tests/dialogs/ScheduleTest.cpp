@@ -2,9 +2,10 @@
 // with its time check and re-sort, sources, Delete, Save as New, Cancel and
 // Esc, OK with a pending edit, and the plan that follows every change.
 
-#include "dialogs/frmSchedule.h"
 #include "dialogs/Modal.h"
+#include "dialogs/frmSchedule.h"
 #include "records/Variables.h"
+#include "support/Input.h"
 #include "support/TestEnv.h"
 #include "support/WindowProbe.h"
 
@@ -14,7 +15,6 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -26,20 +26,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-void Key(QWidget* target, Qt::Key key, const QString& text = QString())
-{
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-    QApplication::sendEvent(target, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
-    QApplication::sendEvent(target, &release);
-}
-
-void Type(QWidget* target, const QString& text)
-{
-    for (const QChar c : text)
-        Key(target, Qt::Key(c.toUpper().unicode()), QString(c));
-}
 
 EventRecord Event(
     const char* time, qint16 days, bool active = true, qint16 source = 16383, const char* label = "None")

@@ -3,19 +3,18 @@
 // releases the alarm relay.
 
 #include "LampPicture.h"
-#include "monitor/frmMain.h"
 #include "monitor/Lamp.h"
+#include "monitor/frmMain.h"
 #include "records/Logs.h"
 #include "records/Variables.h"
+#include "support/Input.h"
 #include "support/SimulatedSwitcher.h"
 #include "support/TestEnv.h"
 #include "support/WindowProbe.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFrame>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <memory>
 
@@ -58,12 +57,6 @@ protected:
         return false;
     }
     bool Logged(const char* text) const { return ReadFile(QStringLiteral("EventLog.txt")).contains(text); }
-    void LeftClick(QWidget* target)
-    {
-        QMouseEvent e(QEvent::MouseButtonRelease, QPointF(3, 3), target->mapToGlobal(QPointF(3, 3)),
-                      Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(target, &e);
-    }
 
     SimulatedSwitcher peer {8, 8, 4};
     std::unique_ptr<frmMain> w;
@@ -127,7 +120,7 @@ TEST_F(EndToEnd, LeftClickOnThePanelCancelsItsAlarm)
     peer.SetSilence(2, true);
     ASSERT_TRUE(PeerGot(Latch2));
     ASSERT_TRUE(WaitFor([this] { return V.RelayStates[1] == 1; }));
-    LeftClick(SmallPanelOf(w.get(), 2).frDisplay);
+    MouseUp(SmallPanelOf(w.get(), 2).frDisplay, Qt::LeftButton);
     EXPECT_EQ(Small(2), LampYellow);
     EXPECT_EQ(Large(2), LampYellow);
     EXPECT_TRUE(PeerGot(Release2));

@@ -2,26 +2,24 @@
 // reaches ZALEvents.dat, the output's plan follows it, and its take goes
 // over loopback TCP to the simulated switcher at its second.
 
-#include "dialogs/frmSchedule.h"
 #include "dialogs/Modal.h"
+#include "dialogs/frmSchedule.h"
 #include "monitor/frmMain.h"
 #include "records/Clock.h"
 #include "records/EventsFile.h"
 #include "records/Logs.h"
 #include "records/Variables.h"
+#include "support/Input.h"
 #include "support/SimulatedSwitcher.h"
 #include "support/TestEnv.h"
 #include "support/WindowProbe.h"
 #include "watch/Schedule.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <memory>
@@ -57,20 +55,6 @@ QByteArray EventsFile(const QList<QByteArray>& records)
     return f;
 }
 
-void Key(QWidget* target, Qt::Key key, const QString& text)
-{
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-    QApplication::sendEvent(target, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
-    QApplication::sendEvent(target, &release);
-}
-
-void Type(QWidget* target, const QString& digits)
-{
-    for (const QChar c : digits)
-        Key(target, Qt::Key(c.unicode()), QString(c));
-}
-
 class ScheduleEditorEndToEnd : public TestEnv {
 protected:
     void TearDown() override
@@ -84,12 +68,6 @@ protected:
         run.start();
         const QDateTime last = stop.addMSecs(999);
         Clock::Set([from, last, run] { return qMin(from.addMSecs(run.elapsed()), last); });
-    }
-    void RightClick(QWidget* target)
-    {
-        QMouseEvent e(QEvent::MouseButtonRelease, QPointF(3, 3), target->mapToGlobal(QPointF(3, 3)),
-            Qt::RightButton, Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(target, &e);
     }
     int RowsWith(const QString& text) const
     {
@@ -126,7 +104,7 @@ TEST_F(ScheduleEditorEndToEnd, ASavedEventIsWrittenPlannedAndTaken)
     // The operator right-clicks panel 2; "Configure Schedule" opens the editor.
     int popups = 0;
     w->PopupMenuShown = [&popups](QMenu&, const QPoint&) { ++popups; };
-    RightClick(SmallPanelOf(w.get(), 1).frDisplay);
+    MouseUp(SmallPanelOf(w.get(), 1).frDisplay, Qt::RightButton);
     ASSERT_EQ(popups, 1);
     ASSERT_EQ(V.SelectedOutput, 1);
 

@@ -8,6 +8,7 @@
 #include "records/Clock.h"
 #include "records/ShowsFile.h"
 #include "records/Variables.h"
+#include "support/Input.h"
 #include "support/SimulatedSwitcher.h"
 #include "support/TestEnv.h"
 #include "support/WindowProbe.h"
@@ -42,12 +43,6 @@ ShowRecord Show(const QString& title, const char* start, qint16 downlink)
     s.DetectTime = 8;
     s.ReturnTime = 5;
     return s;
-}
-
-void Choose(QComboBox* box, int entry)
-{
-    box->setCurrentIndex(entry);
-    Q_EMIT box->activated(entry);
 }
 
 class ShowEditorEndToEnd : public TestEnv {

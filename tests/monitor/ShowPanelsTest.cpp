@@ -1,10 +1,11 @@
 // The show panels of the main window: made, placed, written, painted and
 // removed as the on-air list changes, shown in Show Monitor mode only.
 
+#include "ShowFixture.h"
 #include "dialogs/frmShowSilenceStatus.h"
 #include "monitor/ActivityView.h"
 #include "records/Logs.h"
-#include "ShowFixture.h"
+#include "support/Input.h"
 #include "watch/OnAirShows.h"
 
 #include <QCheckBox>

@@ -3,9 +3,10 @@
 // panel lamp following silence on the downlink, the relay, "Cancel", a take
 // from the status window, and the show going off air.
 
+#include "ShowFixture.h"
 #include "dialogs/frmShowSilenceStatus.h"
 #include "records/ShowsFile.h"
-#include "ShowFixture.h"
+#include "support/Input.h"
 #include "support/SimulatedSwitcher.h"
 
 #include <QCheckBox>
