@@ -2,18 +2,16 @@
 // Panels with silence detectors, the alarm relay on switcher relay 2 and a
 // fake socket that records what goes to the switcher.
 
+#include "PanelFixture.h"
 #include "link/Sending.h"
 #include "link/SocketWrench.h"
 #include "monitor/Lamp.h"
-#include "PanelFixture.h"
 #include "records/Logs.h"
 #include "support/FakeSocket.h"
+#include "support/RelayFrames.h"
 #include "support/WindowProbe.h"
 
 #include <QStringList>
-
-inline const QByteArray LatchRelay2 = Hex("FE 44 00 00 00 01 00 45 FF");
-inline const QByteArray ReleaseRelay2 = Hex("FE 40 00 00 00 01 00 41 FF");
 
 class AlarmFixture : public PanelFixture {
 protected:

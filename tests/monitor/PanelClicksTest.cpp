@@ -1,5 +1,6 @@
 #include "AlarmFixture.h"
 #include "support/Input.h"
+#include "support/RelayFrames.h"
 #include "support/WindowProbe.h"
 
 #include <QAction>

@@ -2,27 +2,23 @@
 // reaches ZALEvents.dat, the output's plan follows it, and its take goes
 // over loopback TCP to the simulated switcher at its second.
 
+#include "LoopbackFixture.h"
 #include "dialogs/Modal.h"
 #include "dialogs/frmSchedule.h"
-#include "monitor/frmMain.h"
 #include "records/Clock.h"
 #include "records/EventsFile.h"
 #include "records/Logs.h"
 #include "records/Variables.h"
 #include "support/Input.h"
-#include "support/SimulatedSwitcher.h"
-#include "support/TestEnv.h"
 #include "support/WindowProbe.h"
 #include "watch/Schedule.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
-#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -55,30 +51,12 @@ QByteArray EventsFile(const QList<QByteArray>& records)
     return f;
 }
 
-class ScheduleEditorEndToEnd : public TestEnv {
+class ScheduleEditorEndToEnd : public LoopbackFixture {
 protected:
-    void TearDown() override
+    ScheduleEditorEndToEnd()
+        : LoopbackFixture(8, 8, 4)
     {
-        w.reset();
-        TestEnv::TearDown();
     }
-    static void RunClockUntil(const QDateTime& from, const QDateTime& stop)
-    {
-        QElapsedTimer run;
-        run.start();
-        const QDateTime last = stop.addMSecs(999);
-        Clock::Set([from, last, run] { return qMin(from.addMSecs(run.elapsed()), last); });
-    }
-    int RowsWith(const QString& text) const
-    {
-        int n = 0;
-        for (const QString& r : ActivityRows().stringList())
-            n += r.endsWith(u" - "_s + text) ? 1 : 0;
-        return n;
-    }
-
-    SimulatedSwitcher peer { 8, 8, 4 };
-    std::unique_ptr<frmMain> w;
 };
 
 TEST_F(ScheduleEditorEndToEnd, ASavedEventIsWrittenPlannedAndTaken)
@@ -91,13 +69,7 @@ TEST_F(ScheduleEditorEndToEnd, ASavedEventIsWrittenPlannedAndTaken)
     WriteConfig(peer.Port(), { 3, 6 });
     WriteFile(u"ZALEvents.dat"_s, EventsFile({ earlier }));
     SetNow(start); // the clock stands still while the operator edits
-    w = std::make_unique<frmMain>();
-    w->Form_Load();
-    w->show();
-    ASSERT_TRUE(WaitFor([] {
-        return V.Connected && V.PendingReq1 == 0 && V.PendingReq4 == 0
-            && V.OutputAlphas.value(5) == u"STUDIO B"_s;
-    }));
+    Start([] { return LinkReady() && V.OutputAlphas.value(5) == u"STUDIO B"_s; });
     ASSERT_EQ(V.Outputs[1].EventCount, 1);
     ASSERT_EQ(V.Outputs[1].NextEvent, 0); // next week's 19:00, the only event
 

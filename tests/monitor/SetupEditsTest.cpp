@@ -3,9 +3,10 @@
 // schedule is still with its output, on OK and on Cancel alike; and a
 // changed port closes the link, which the poll timer opens to the new port.
 
+#include "LoopbackFixture.h"
+#include "PanelFixture.h"
 #include "dialogs/Dialogs.h"
 #include "dialogs/frmSetup.h"
-#include "PanelFixture.h"
 #include "records/ConfigFile.h"
 #include "records/EventsFile.h"
 #include "support/FakeDialogs.h"
@@ -218,28 +219,27 @@ TEST_F(SetupSaves, CancelAfterAScheduleEditFromSetupStillWritesTheFiles)
 
 // A main window linked to one simulated switcher, with a second one
 // listening on another port.
-class SetupReconnects : public TestEnv {
+class SetupReconnects : public LoopbackFixture {
 protected:
+    SetupReconnects()
+        : LoopbackFixture(8, 8, 4)
+    {
+    }
     void SetUp() override
     {
-        TestEnv::SetUp();
-        WriteConfig(first.Port(), { 1, 2 });
-        w = std::make_unique<frmMain>();
-        w->Form_Load();
-        w->show();
-        ASSERT_TRUE(WaitFor([] { return V.Connected && V.SwitcherOutputCount == 8 && V.PendingReq1 == 0; }));
+        LoopbackFixture::SetUp();
+        WriteConfig(peer.Port(), { 1, 2 });
+        ASSERT_NO_FATAL_FAILURE(
+            Start([] { return V.Connected && V.SwitcherOutputCount == 8 && V.PendingReq1 == 0; }));
         RealSetupAndFakes(&log);
     }
     void TearDown() override
     {
         Dialogs::Reset();
-        w.reset();
-        TestEnv::TearDown();
+        LoopbackFixture::TearDown();
     }
 
-    SimulatedSwitcher first { 8, 8, 4 };
     SimulatedSwitcher second { 16, 16, 4 };
-    std::unique_ptr<frmMain> w;
     QStringList log;
 };
 
@@ -255,8 +255,8 @@ TEST_F(SetupReconnects, ANewPortClosesTheLinkAndThePollTimerOpensItThere)
     Control<QAction>(w.get(), "mnuSetup")->trigger();
     EXPECT_EQ(V.ServerPort, port);
     ASSERT_TRUE(WaitFor([this] { return second.HasClient() && V.Connected && V.SwitcherOutputCount == 16; }));
-    EXPECT_FALSE(first.HasClient());
-    EXPECT_EQ(first.Connections(), 1);
+    EXPECT_FALSE(peer.HasClient());
+    EXPECT_EQ(peer.Connections(), 1);
     const QByteArray line = "Server IP Port=" + QByteArray::number(port) + "\r\n";
     EXPECT_TRUE(ReadFile(u"zalconfig.ini"_s).contains(line));
 }

@@ -6,6 +6,7 @@
 #include "monitor/ActivityView.h"
 #include "records/Logs.h"
 #include "support/Input.h"
+#include "support/RelayFrames.h"
 #include "watch/OnAirShows.h"
 
 #include <QCheckBox>
