@@ -2,11 +2,11 @@
 // with its time check and re-sort, sources, Delete, Save as New, Cancel and
 // Esc, OK with a pending edit, and the plan that follows every change.
 
+#include "ScheduleEnv.h"
 #include "dialogs/Modal.h"
 #include "dialogs/frmSchedule.h"
 #include "records/Variables.h"
 #include "support/Input.h"
-#include "support/TestEnv.h"
 #include "support/WindowProbe.h"
 
 #include <QApplication>
@@ -42,17 +42,11 @@ EventRecord Event(
 
 constexpr qint16 MoToFr = 31;
 
-class ScheduleEditor : public TestEnv {
+class ScheduleEditor : public ScheduleEnv {
 protected:
     void SetUp() override
     {
-        TestEnv::SetUp();
-        V.SwitcherInputCount = 8;
-        V.InputAlphas = { u"MIC 1"_s, u"MIC 2"_s, u"CD 3"_s, u"SAT 4"_s, u"NEWS 5"_s, u"LINE 6"_s,
-            u"LINE 7"_s, u"LINE 8"_s };
-        V.SwitcherOutputCount = 8;
-        V.OutputAlphas = { u"Out 1"_s, u"Out 2"_s, u"Out 3"_s, u"Out 4"_s, u"Out 5"_s, u"STUDIO B"_s,
-            u"Out 7"_s, u"Out 8"_s };
+        ScheduleEnv::SetUp();
         V.OutputCount = 2;
         V.Outputs.resize(2);
         V.Outputs[0].Dest = 1;
