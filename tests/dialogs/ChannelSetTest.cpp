@@ -78,13 +78,7 @@ protected:
     QPushButton* Button(const char* name) const { return Control<QPushButton>(editor.get(), name); }
     QComboBox* Combo(const char* name) const { return Control<QComboBox>(editor.get(), name); }
     void Click(const char* name) const { Button(name)->click(); }
-    QStringList Rows(int column = 0) const
-    {
-        QStringList rows;
-        for (int r = 0; r < List()->topLevelItemCount(); ++r)
-            rows << List()->topLevelItem(r)->text(column);
-        return rows;
-    }
+    QStringList Rows(int column = 0) const { return ColumnTexts(List(), column); }
     void ClickRow(int r) const { List()->setCurrentItem(List()->topLevelItem(r)); }
     // The operator picks entry p of the box.
     void Choose(const char* name, int p) const { ::Choose(Combo(name), p); }

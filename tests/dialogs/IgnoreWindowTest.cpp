@@ -53,13 +53,7 @@ protected:
     QTreeWidget* List() const { return Control<QTreeWidget>(editor.get(), "lstSilenceSched"); }
     QLineEdit* Field(const char* name) const { return Control<QLineEdit>(editor.get(), name); }
     void Click(const char* name) const { Control<QPushButton>(editor.get(), name)->click(); }
-    QStringList Rows(int column = 0) const
-    {
-        QStringList rows;
-        for (int r = 0; r < List()->topLevelItemCount(); ++r)
-            rows << List()->topLevelItem(r)->text(column);
-        return rows;
-    }
+    QStringList Rows(int column = 0) const { return ColumnTexts(List(), column); }
     void Add(const QString& start, const QString& end) const
     {
         Field("txtStartTime")->setText(start);
