@@ -4,6 +4,9 @@
 #include "dialogs/DayOptions.h"
 #include "dialogs/ReportList.h"
 #include "dialogs/ShowEdit.h"
+#include "dialogs/SilenceDetectLists.h"
+#include "records/Clock.h"
+#include "records/Variables.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,6 +22,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <initializer_list>
+#include <optional>
 
 namespace {
 
@@ -189,6 +193,27 @@ void BuildShowsForm(QDialog* dialog, ShowsControls& c)
           << c.cmdEditSched << c.CmdStart << c.cmdBack << c.cmdForward << c.cmdEnd << c.cmdEdit << c.cmdAdd
           << c.cmdRemove << c.cmdOk << c.cmdCancel;
     SetTabOrder(order);
+}
+
+void FillChoiceLists(ShowsControls& c)
+{
+    FillChannelList(c.cmbDownlinkSource, V.InputAlphas, V.SwitcherInputCount);
+    for (int k : { 1, 2 }) {
+        c.cmbDetect[k]->clear();
+        c.cmbDetect[k]->addItems(TimeTexts());
+    }
+    c.cmbDetect[0]->clear();
+    c.cmbDetect[0]->addItems(ThresholdTexts());
+}
+
+// A date the picker cannot take shows today and is stored only when changed.
+QDate ShowDate(QDateEdit* Picker, const QString& Text, QStringList& Faults)
+{
+    const std::optional<QDate> date = ShowDateOf(Text);
+    Picker->setDate(date.value_or(Clock::Now().date()));
+    if (!date || Picker->date() != *date)
+        Faults << QStringLiteral("date \"%1\"").arg(Text);
+    return Picker->date();
 }
 
 void ClearShowControls(ShowsControls& c)
