@@ -1,11 +1,9 @@
 #include "dialogs/ChannelEntry.h"
 
-#include "dialogs/TimeEntry.h"
+#include "dialogs/EntryKeys.h"
 #include "records/Constants.h"
 
 #include <QComboBox>
-#include <QFocusEvent>
-#include <QKeyEvent>
 #include <algorithm>
 #include <cmath>
 
@@ -135,14 +133,9 @@ bool ChannelEntry::eventFilter(QObject* watched, QEvent* event)
     // A box being destroyed is a combo box no more: it takes no keys and is not left.
     if (watched != box_ || !qobject_cast<QComboBox*>(watched))
         return false;
-    if (event->type() == QEvent::KeyPress) {
-        if (const std::optional<char16_t> key = EntryKeyCode(*static_cast<QKeyEvent*>(event)))
-            return Press(*key);
-    } else if (event->type() == QEvent::FocusOut && options_.enterOnLeave) {
-        // A popup or another window taking the focus is not leaving the box.
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
-            Press(KeyEnter);
-    }
+    if (const std::optional<char16_t> key = PressedKeyCode(*event))
+        return Press(*key);
+    if (options_.enterOnLeave && LeavesForAnotherControl(*event))
+        Press(KeyEnter);
     return false;
 }

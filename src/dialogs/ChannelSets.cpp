@@ -1,6 +1,6 @@
 #include "dialogs/ChannelSets.h"
 
-#include "dialogs/ReportList.h"
+#include "dialogs/ChannelLists.h"
 #include "link/OutputNames.h"
 
 #include <array>

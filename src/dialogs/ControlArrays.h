@@ -1,6 +1,6 @@
 #pragma once
 // Building a dialog's controls by name, control arrays among them, and
-// reading and setting an array of option buttons.
+// reading and setting the controls of an array.
 
 #include <QFont>
 #include <QList>
@@ -9,6 +9,10 @@
 #include <QWidget>
 #include <initializer_list>
 
+class QButtonGroup;
+class QComboBox;
+class QHBoxLayout;
+class QPushButton;
 class QRadioButton;
 
 // Texts written as plain Latin-1 literals.
@@ -20,6 +24,11 @@ template <class W, class... Args> W* MakeControl(const QString& name, Args... ar
     auto* w = new W(args...);
     w->setObjectName(name);
     return w;
+}
+
+template <class W, class... Args> W* MakeControl(const char* name, Args... args)
+{
+    return MakeControl<W>(QString::fromLatin1(name), args...);
 }
 
 // A control array: element k is named name followed by k and shows texts[k]
@@ -36,6 +45,26 @@ QList<W*> MakeControlArray(
     return array;
 }
 
+// A button that Enter in another control does not press.
+QPushButton* MakeButton(
+    QWidget* parent, const char* name, const QString& text, const QString& tip = QString());
+
+// An editable list whose typed text is never added to it, wide enough for
+// characters characters, showing 16 entries when it drops down.
+QComboBox* MakeEntryList(QWidget* parent, const QString& name, int characters);
+
+// The options in one exclusive group, option k with id k.
+QButtonGroup* GroupOptions(QWidget* parent, const QList<QRadioButton*>& options);
+
+// The buttons at the right end of a row.
+QHBoxLayout* ButtonRow(std::initializer_list<QWidget*> buttons);
+
+// Tab goes through the controls in this order.
+void SetTabOrder(const QList<QWidget*>& order);
+
+// Hidden, the control keeps its place in the layout.
+void KeepPlaceWhenHidden(QWidget* w);
+
 // Courier New, or the platform's fixed-pitch font in its place.
 QFont FixedPitchFont();
 
@@ -43,3 +72,14 @@ QFont FixedPitchFont();
 void SelectOption(const QList<QRadioButton*>& options, int k);
 // The first selected option; -1 when none is.
 int SelectedOption(const QList<QRadioButton*>& options);
+// Every option of the group cleared.
+void ClearOptions(QButtonGroup* group);
+
+// The entry selected, or -1 when the text was typed over.
+int ListIndex(const QComboBox* box);
+
+template <class W> void SetEnabled(const QList<W*>& array, bool enable)
+{
+    for (W* w : array)
+        w->setEnabled(enable);
+}

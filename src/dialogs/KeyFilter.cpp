@@ -1,12 +1,8 @@
 #include "dialogs/KeyFilter.h"
 
-#include "dialogs/TimeEntry.h"
+#include "dialogs/EntryKeys.h"
 
-#include <QFocusEvent>
-#include <QInputMethodEvent>
-#include <QKeyEvent>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <optional>
 #include <utility>
 
@@ -38,32 +34,9 @@ bool KeyFilter::eventFilter(QObject* watched, QEvent* event)
     // A box being destroyed is a line edit no more: it takes no keys and is not left.
     if (watched != box_ || !qobject_cast<QLineEdit*>(watched))
         return false;
-    switch (event->type()) {
-    case QEvent::KeyPress:
-        if (const std::optional<char16_t> key = EntryKeyCode(*static_cast<QKeyEvent*>(event)))
-            return Press(*key);
-        return false;
-    case QEvent::FocusOut: {
-        // A popup or another window taking the focus is not leaving the box.
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (actions_.leave && reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
-            actions_.leave();
-        return false;
-    }
-    case QEvent::ContextMenu:
-    case QEvent::DragEnter:
-    case QEvent::DragMove:
-    case QEvent::Drop:
-        if (!actions_.typedOnly)
-            return false;
-        event->ignore();
-        return true;
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-        return actions_.typedOnly && static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton;
-    case QEvent::InputMethod:
-        return actions_.typedOnly && !static_cast<QInputMethodEvent*>(event)->commitString().isEmpty();
-    default:
-        return false;
-    }
+    if (const std::optional<char16_t> key = PressedKeyCode(*event))
+        return Press(*key);
+    if (actions_.leave && LeavesForAnotherControl(*event))
+        actions_.leave();
+    return actions_.typedOnly && RefuseUntypedText(*event);
 }

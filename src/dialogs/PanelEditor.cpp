@@ -1,11 +1,11 @@
 #include "dialogs/PanelEditor.h"
 
 #include "dialogs/ChannelEntry.h"
+#include "dialogs/ChannelLists.h"
+#include "dialogs/ControlArrays.h"
+#include "dialogs/EntryKeys.h"
 #include "dialogs/KeyFilter.h"
 #include "dialogs/PanelList.h"
-#include "dialogs/SetupRules.h"
-#include "dialogs/SilenceDetectForm.h"
-#include "dialogs/TimeEntry.h"
 #include "records/Variables.h"
 
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #include "dialogs/PoolPicker.h"
 
-#include "dialogs/ReportList.h"
+#include "dialogs/ChannelLists.h"
 #include "link/OutputNames.h"
 #include "records/Logs.h"
 #include "records/MainWindowPort.h"

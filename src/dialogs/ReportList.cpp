@@ -1,12 +1,12 @@
 #include "dialogs/ReportList.h"
 
-#include "link/OutputNames.h"
+#include "dialogs/ChannelLists.h"
+#include "dialogs/ControlArrays.h"
 #include "records/Constants.h"
-#include "records/Variables.h"
 
 #include <QComboBox>
 #include <QHeaderView>
-#include <QPushButton>
+#include <QStringList>
 #include <QTreeWidget>
 #include <QTreeWidgetItem>
 
@@ -14,25 +14,11 @@ namespace {
 
 constexpr int StandInRole = Qt::UserRole + 1;
 
-QString ListEntry(qint16 c, const QString& name)
-{
-    return QStringLiteral("[") + Format0000(c + 1) + QStringLiteral("] ") + name;
-}
-
 } // namespace
-
-QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, const QString& tip)
-{
-    auto* button = Named(new QPushButton(text, parent), name);
-    button->setAutoDefault(false);
-    if (!tip.isEmpty())
-        button->setToolTip(tip);
-    return button;
-}
 
 QTreeWidget* MakeReportList(QWidget* parent, const char* name, const QString& first, bool multi)
 {
-    auto* list = Named(new QTreeWidget(parent), name);
+    auto* list = MakeControl<QTreeWidget>(name, parent);
     list->setColumnCount(2);
     list->setHeaderLabels({ first, QStringLiteral("Key") });
     list->setRootIsDecorated(false);
@@ -78,19 +64,12 @@ void RemoveSelectedRows(QTreeWidget* list)
     qDeleteAll(SelectedRows(list));
 }
 
-QString ChannelAlpha(const QVector<QString>& alphas, qint16 count, qint16 channel)
-{
-    if (channel < 0 || channel >= count || !InRange(alphas, channel))
-        return QStringLiteral("Uknown");
-    return alphas[channel];
-}
-
 void FillChannelList(QComboBox* box, const QVector<QString>& alphas, qint16 count)
 {
     box->clear();
-    box->addItem(QStringLiteral("Undefined"), UndefinedChannel);
-    for (qint16 c = 0; c < count; ++c)
-        box->addItem(ListEntry(c, ChannelAlpha(alphas, count, c)), c);
+    const QStringList texts = ChannelTexts(alphas, count, nullptr, UnknownName());
+    for (int entry = 0; entry < texts.size(); ++entry)
+        box->addItem(texts[entry], entry == 0 ? int(UndefinedChannel) : entry - 1);
 }
 
 void SelectChannel(QComboBox* box, qint16 channel)
@@ -101,7 +80,7 @@ void SelectChannel(QComboBox* box, qint16 channel)
     }
     int at = box->findData(channel);
     if (at < 0) {
-        box->addItem(ListEntry(channel, QStringLiteral("Uknown")), channel);
+        box->addItem(ChannelText(channel + 1, UnknownName()), channel);
         at = box->count() - 1;
         box->setItemData(at, true, StandInRole);
     }
@@ -110,9 +89,6 @@ void SelectChannel(QComboBox* box, qint16 channel)
 
 qint16 SelectedChannel(const QComboBox* box)
 {
-    // Text typed over the entry leaves none selected.
-    const int at = box->currentIndex();
-    if (at < 0 || (box->isEditable() && box->currentText() != box->itemText(at)))
-        return UndefinedChannel;
-    return qint16(box->itemData(at).toInt());
+    const int at = ListIndex(box);
+    return at < 0 ? UndefinedChannel : qint16(box->itemData(at).toInt());
 }

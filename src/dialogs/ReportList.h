@@ -1,7 +1,6 @@
 #pragma once
-// The controls the list dialogs share: controls named as the form names
-// them, report-view lists whose rows keep their numbers in item data, and
-// the channel lists of the combo boxes.
+// The controls the list dialogs share: report-view lists whose rows keep
+// their numbers in item data, and the channel lists of the combo boxes.
 
 #include <QList>
 #include <QString>
@@ -9,19 +8,9 @@
 #include <QVector>
 
 class QComboBox;
-class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 class QWidget;
-
-template <class W> W* Named(W* widget, const char* name)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
-
-QPushButton* MakeButton(
-    QWidget* parent, const char* name, const QString& text, const QString& tip = QString());
 
 // A list in report view with the columns first and "Key", never sorted and
 // not edited in place; several rows can be selected at once when multi.
@@ -37,12 +26,9 @@ QList<QTreeWidgetItem*> SelectedRows(const QTreeWidget* list);
 void RemoveSelectedRows(QTreeWidget* list);
 QList<QTreeWidgetItem*> AllRows(const QTreeWidget* list);
 
-// The name of a channel (from 0) of a table of count channels, or "Uknown"
-// when the channel lies beyond the table.
-QString ChannelAlpha(const QVector<QString>& alphas, qint16 count, qint16 channel);
-
-// "Undefined", then "[nnnn] name" for channels 0 to count - 1, each entry
-// holding its channel (16383 for "Undefined") as item data.
+// "Undefined", then "[nnnn] name" for channels 0 to count - 1 ("Uknown"
+// beyond the names), each entry holding its channel (16383 for
+// "Undefined") as item data.
 void FillChannelList(QComboBox* box, const QVector<QString>& alphas, qint16 count);
 // Selects the entry of the channel; a channel the list lacks gets an entry
 // of its own at the end ("[nnnn] Uknown"), which keeps its number, until

@@ -1,7 +1,8 @@
 #include "dialogs/ScheduleEdit.h"
 
 #include "dialogs/ChannelEntry.h"
-#include "dialogs/TimeEntry.h"
+#include "dialogs/ChannelLists.h"
+#include "dialogs/EntryKeys.h"
 #include "link/OutputNames.h"
 #include "records/Constants.h"
 #include "records/FileLimits.h"
@@ -9,25 +10,10 @@
 
 #include <utility>
 
-namespace {
-
-// The name of channel n (from 1) in names; empty outside the table.
-QString NameOf(const QVector<QString>& names, int n)
-{
-    return InRange(names, n - 1) ? names[n - 1] : QString();
-}
-
-QString ChannelText(int n, const QVector<QString>& names)
-{
-    return QStringLiteral("[") + Format0000(n) + QStringLiteral("] ") + NameOf(names, n);
-}
-
-} // namespace
-
 QString ScheduleCaption(qint16 Dest)
 {
     return QStringLiteral("Scheduling for [") + Format0000(Dest) + QStringLiteral("]")
-        + NameOf(V.OutputAlphas, Dest);
+        + V.OutputAlphas.value(Dest - 1);
 }
 
 QString EventRowKey(int Index)
@@ -44,7 +30,7 @@ QString EventSourceText(qint16 Source)
 {
     if (Source == 0 || Source == UndefinedChannel)
         return QStringLiteral("None");
-    return ChannelText(Source, V.InputAlphas);
+    return ChannelText(Source, V.InputAlphas.value(Source - 1));
 }
 
 QString EventDaysText(qint16 Days)
@@ -59,10 +45,7 @@ QString EventDaysText(qint16 Days)
 
 QStringList SourceListTexts()
 {
-    QStringList texts { QStringLiteral("Undefined") };
-    for (int n = 1; n <= V.SwitcherInputCount; ++n)
-        texts << ChannelText(n, V.InputAlphas);
-    return texts;
+    return ChannelTexts(V.InputAlphas, V.SwitcherInputCount);
 }
 
 int SourcePosition(qint16 Source, int entries)

@@ -1,6 +1,7 @@
 #include "dialogs/SetupForm.h"
 
-#include <QButtonGroup>
+#include "dialogs/ControlArrays.h"
+
 #include <QComboBox>
 #include <QDialog>
 #include <QGridLayout>
@@ -18,41 +19,6 @@
 #include <initializer_list>
 
 namespace {
-
-template <class W> W* Named(W* widget, const char* name)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
-
-// A control array: element k is named name followed by k.
-template <class W>
-QList<W*> Elements(QWidget* parent, const char* name, std::initializer_list<const char*> captions)
-{
-    QList<W*> array;
-    for (const char* caption : captions) {
-        auto* w = new W(QString::fromLatin1(caption), parent);
-        w->setObjectName(QString::fromLatin1(name) + QString::number(array.size()));
-        array << w;
-    }
-    return array;
-}
-
-QButtonGroup* Group(QWidget* parent, const QList<QRadioButton*>& options)
-{
-    auto* group = new QButtonGroup(parent);
-    for (int k = 0; k < options.size(); ++k)
-        group->addButton(options[k], k);
-    return group;
-}
-
-QPushButton* Button(QWidget* parent, const char* name, const char* caption, const char* tip = "")
-{
-    auto* b = Named(new QPushButton(QString::fromLatin1(caption), parent), name);
-    b->setToolTip(QString::fromLatin1(tip));
-    b->setAutoDefault(false); // Enter in a box presses no button
-    return b;
-}
 
 // A step picture: a triangle pointing left or right, with a bar at its tip
 // for the moves to the first and the last panel.
@@ -80,14 +46,14 @@ QIcon StepIcon(bool right, bool bar)
 
 QPushButton* StepButton(QWidget* parent, const char* name, const char* tip, bool right, bool bar)
 {
-    QPushButton* b = Button(parent, name, "", tip);
+    QPushButton* b = MakeButton(parent, name, QString(), QString::fromLatin1(tip));
     b->setIcon(StepIcon(right, bar));
     return b;
 }
 
 QLineEdit* Box(QWidget* parent, const char* name, int characters)
 {
-    auto* box = Named(new QLineEdit(parent), name);
+    auto* box = MakeControl<QLineEdit>(name, parent);
     box->setMaximumWidth(box->fontMetrics().horizontalAdvance(QLatin1Char('0')) * characters + 16);
     return box;
 }
@@ -97,21 +63,16 @@ QLineEdit* Box(QWidget* parent, const char* name, int characters)
 void BuildPanelEditorForm(QGroupBox* frame, PanelEditorControls& c)
 {
     c.lblDestinationSelect
-        = Named(new QLabel(QStringLiteral("Monitor Destination "), frame), "lblDestinationSelect");
-    c.cmbOutputSelect = Named(new QComboBox(frame), "cmbOutputSelect");
-    c.cmbOutputSelect->setEditable(true);
-    c.cmbOutputSelect->setInsertPolicy(QComboBox::NoInsert);
+        = MakeControl<QLabel>("lblDestinationSelect", QStringLiteral("Monitor Destination "), frame);
+    c.cmbOutputSelect = MakeEntryList(frame, QStringLiteral("cmbOutputSelect"), 28);
     c.cmbOutputSelect->setCompleter(nullptr); // typed numbers are channel numbers
-    c.cmbOutputSelect->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    c.cmbOutputSelect->setMinimumContentsLength(28);
-    c.cmbOutputSelect->setMaxVisibleItems(16);
     c.cmbOutputSelect->setToolTip(QStringLiteral("Choose the output for the current window"));
 
-    c.FrDisplayLabel = Named(new QGroupBox(QStringLiteral("Display Label"), frame), "FrDisplayLabel");
-    c.optDisplay = Elements<QRadioButton>(
-        c.FrDisplayLabel, "optDisplay", { "Destination Label", "Active Source", "Custom Label" });
-    c.displayGroup = Group(frame, c.optDisplay);
-    c.txtCustom = Named(new QLineEdit(c.FrDisplayLabel), "txtCustom");
+    c.FrDisplayLabel = MakeControl<QGroupBox>("FrDisplayLabel", QStringLiteral("Display Label"), frame);
+    c.optDisplay = MakeControlArray<QRadioButton>(
+        "optDisplay", c.FrDisplayLabel, Texts({ "Destination Label", "Active Source", "Custom Label" }));
+    c.displayGroup = GroupOptions(frame, c.optDisplay);
+    c.txtCustom = MakeControl<QLineEdit>("txtCustom", c.FrDisplayLabel);
     auto* label = new QGridLayout(c.FrDisplayLabel);
     for (int k = 0; k < c.optDisplay.size(); ++k)
         label->addWidget(c.optDisplay[k], k, 0);
@@ -122,12 +83,15 @@ void BuildPanelEditorForm(QGroupBox* frame, PanelEditorControls& c)
     c.cmdBack = StepButton(frame, "cmdBack", "Moves back one display panel", false, false);
     c.cmdForward = StepButton(frame, "cmdForward", "Moves forward one display panel", true, false);
     c.cmdEnd = StepButton(frame, "cmdEnd", "Moves to last display panel", true, true);
-    c.cmdAdd = Button(frame, "cmdAdd", "&Add", "Add an additional display panel");
-    c.CmdInsert = Button(frame, "CmdInsert", "&Insert");
-    c.cmdEdit = Button(frame, "cmdEdit", "&Edit", "Edit the output & control for the current display panel");
-    c.cmdRemove = Button(frame, "cmdRemove", "&Remove", "Removes the currently selected display panel");
-    c.cmdConfigSchedule = Button(frame, "cmdConfigSchedule", "Configure Schedule");
-    c.CmdConfigure = Button(frame, "CmdConfigure", "Configure Silence Detect");
+    c.cmdAdd = MakeButton(
+        frame, "cmdAdd", QStringLiteral("&Add"), QStringLiteral("Add an additional display panel"));
+    c.CmdInsert = MakeButton(frame, "CmdInsert", QStringLiteral("&Insert"));
+    c.cmdEdit = MakeButton(frame, "cmdEdit", QStringLiteral("&Edit"),
+        QStringLiteral("Edit the output & control for the current display panel"));
+    c.cmdRemove = MakeButton(frame, "cmdRemove", QStringLiteral("&Remove"),
+        QStringLiteral("Removes the currently selected display panel"));
+    c.cmdConfigSchedule = MakeButton(frame, "cmdConfigSchedule", QStringLiteral("Configure Schedule"));
+    c.CmdConfigure = MakeButton(frame, "CmdConfigure", QStringLiteral("Configure Silence Detect"));
 
     auto* destination = new QHBoxLayout;
     destination->addWidget(c.lblDestinationSelect);
@@ -151,8 +115,8 @@ void BuildPanelEditorForm(QGroupBox* frame, PanelEditorControls& c)
 
 void BuildSetupForm(QDialog* dialog, SetupControls& c, QGroupBox* panelEditor)
 {
-    c.frServer = Named(new QGroupBox(QStringLiteral("Kordane"), dialog), "frServer");
-    c.lblIP = Elements<QLabel>(c.frServer, "lblIP", { "IP Address", "IP Port" });
+    c.frServer = MakeControl<QGroupBox>("frServer", QStringLiteral("Kordane"), dialog);
+    c.lblIP = MakeControlArray<QLabel>("lblIP", c.frServer, Texts({ "IP Address", "IP Port" }));
     c.txtIpAddress = Box(c.frServer, "txtIpAddress", 17);
     c.txtIPPort = Box(c.frServer, "txtIPPort", 7);
     auto* server = new QGridLayout(c.frServer);
@@ -161,19 +125,14 @@ void BuildSetupForm(QDialog* dialog, SetupControls& c, QGroupBox* panelEditor)
     server->addWidget(c.lblIP[1], 1, 0);
     server->addWidget(c.txtIPPort, 1, 1);
 
-    c.lblRelay = Named(new QLabel(QStringLiteral("Alarm Relay"), dialog), "lblRelay");
-    c.cmbRelay = Named(new QComboBox(dialog), "cmbRelay");
-    c.cmbRelay->setEditable(true);
-    c.cmbRelay->setInsertPolicy(QComboBox::NoInsert);
-    c.cmbRelay->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    c.cmbRelay->setMinimumContentsLength(20);
-    c.cmbRelay->setMaxVisibleItems(16);
-    c.lblMax = Named(new QLabel(QStringLiteral("Maximum Log File Size"), dialog), "lblMax");
+    c.lblRelay = MakeControl<QLabel>("lblRelay", QStringLiteral("Alarm Relay"), dialog);
+    c.cmbRelay = MakeEntryList(dialog, QStringLiteral("cmbRelay"), 20);
+    c.lblMax = MakeControl<QLabel>("lblMax", QStringLiteral("Maximum Log File Size"), dialog);
     c.txtMaxSize = Box(dialog, "txtMaxSize", 10);
     c.txtMaxSize->setToolTip(QStringLiteral("Maximum Log File Size - 0 means no limit."));
-    c.lblMaxDisplay = Named(new QLabel(QStringLiteral("Maximum Display"), dialog), "lblMaxDisplay");
+    c.lblMaxDisplay = MakeControl<QLabel>("lblMaxDisplay", QStringLiteral("Maximum Display"), dialog);
     c.txtMaxDisplay = Box(dialog, "txtMaxDisplay", 10);
-    c.lbOut = Named(new QLabel(QStringLiteral("Output Count"), dialog), "lbOut");
+    c.lbOut = MakeControl<QLabel>("lbOut", QStringLiteral("Output Count"), dialog);
     c.txtCount = Box(dialog, "txtCount", 5);
     c.txtCount->setReadOnly(true);
     auto* right = new QGridLayout;
@@ -192,44 +151,40 @@ void BuildSetupForm(QDialog* dialog, SetupControls& c, QGroupBox* panelEditor)
     left->addWidget(c.frServer);
     left->addLayout(count);
 
-    c.frmDefaultView = Named(new QGroupBox(QStringLiteral("Default View"), dialog), "frmDefaultView");
+    c.frmDefaultView = MakeControl<QGroupBox>("frmDefaultView", QStringLiteral("Default View"), dialog);
     c.frmDefaultView->setToolTip(QStringLiteral("View used at program start"));
-    c.optView = Elements<QRadioButton>(c.frmDefaultView, "optView", { "Normal View", "Large View" });
+    c.optView
+        = MakeControlArray<QRadioButton>("optView", c.frmDefaultView, Texts({ "Normal View", "Large View" }));
     c.optView[0]->setToolTip(QStringLiteral("Small silence indicators with history window"));
     c.optView[1]->setToolTip(QStringLiteral("Large silence indicators with no history window"));
-    Group(c.frmDefaultView, c.optView);
+    GroupOptions(c.frmDefaultView, c.optView);
     auto* view = new QVBoxLayout(c.frmDefaultView);
     for (QRadioButton* b : c.optView)
         view->addWidget(b);
-    c.frProgramMode = Named(new QGroupBox(QStringLiteral("Program Mode"), dialog), "frProgramMode");
-    c.optProgramMode
-        = Elements<QRadioButton>(c.frProgramMode, "optProgramMode", { "Output Monitor", "Show Monitor" });
-    Group(c.frProgramMode, c.optProgramMode);
+    c.frProgramMode = MakeControl<QGroupBox>("frProgramMode", QStringLiteral("Program Mode"), dialog);
+    c.optProgramMode = MakeControlArray<QRadioButton>(
+        "optProgramMode", c.frProgramMode, Texts({ "Output Monitor", "Show Monitor" }));
+    GroupOptions(c.frProgramMode, c.optProgramMode);
     auto* mode = new QVBoxLayout(c.frProgramMode);
     for (QRadioButton* b : c.optProgramMode)
         mode->addWidget(b);
 
-    c.cmdConfigShow = Button(dialog, "cmdConfigShow", "Configure Shows", "Configure shows");
-    c.cmdShowMonOutConfig = Button(dialog, "cmdShowMonOutConfig", "Configure Outputs for Silence Detect",
-        "Configure outputs avaialable for use for silence detction for shows");
+    c.cmdConfigShow = MakeButton(
+        dialog, "cmdConfigShow", QStringLiteral("Configure Shows"), QStringLiteral("Configure shows"));
+    c.cmdShowMonOutConfig
+        = MakeButton(dialog, "cmdShowMonOutConfig", QStringLiteral("Configure Outputs for Silence Detect"),
+            QStringLiteral("Configure outputs avaialable for use for silence detction for shows"));
     auto* shows = new QVBoxLayout;
     shows->addStretch();
     shows->addWidget(c.cmdConfigShow, 0, Qt::AlignHCenter);
     shows->addWidget(c.cmdShowMonOutConfig, 0, Qt::AlignHCenter);
     shows->addStretch();
     // Hidden, the frame and the buttons keep their place, so the dialog keeps its size in both modes.
-    for (QWidget* w : QList<QWidget*> { panelEditor, c.cmdConfigShow, c.cmdShowMonOutConfig }) {
-        QSizePolicy keepSpace = w->sizePolicy();
-        keepSpace.setRetainSizeWhenHidden(true);
-        w->setSizePolicy(keepSpace);
-    }
+    for (QWidget* w : std::initializer_list<QWidget*> { panelEditor, c.cmdConfigShow, c.cmdShowMonOutConfig })
+        KeepPlaceWhenHidden(w);
 
-    c.cmdOk = Button(dialog, "cmdOk", "&Ok");
-    c.cmdCancel = Button(dialog, "cmdCancel", "&Cancel");
-    auto* foot = new QHBoxLayout;
-    foot->addStretch();
-    foot->addWidget(c.cmdOk);
-    foot->addWidget(c.cmdCancel);
+    c.cmdOk = MakeButton(dialog, "cmdOk", QStringLiteral("&Ok"));
+    c.cmdCancel = MakeButton(dialog, "cmdCancel", QStringLiteral("&Cancel"));
 
     auto* form = new QGridLayout(dialog);
     form->addLayout(left, 0, 0);
@@ -238,6 +193,6 @@ void BuildSetupForm(QDialog* dialog, SetupControls& c, QGroupBox* panelEditor)
     form->addWidget(c.frProgramMode, 1, 1);
     form->addWidget(panelEditor, 2, 0, 1, 2);
     form->addLayout(shows, 2, 0, 1, 2);
-    form->addLayout(foot, 3, 0, 1, 2);
+    form->addLayout(ButtonRow({ c.cmdOk, c.cmdCancel }), 3, 0, 1, 2);
     form->setSizeConstraint(QLayout::SetFixedSize);
 }

@@ -1,7 +1,7 @@
 #include "dialogs/SetupRules.h"
 
+#include "dialogs/ChannelLists.h"
 #include "link/Connection.h"
-#include "link/OutputNames.h"
 #include "records/ConfigFile.h"
 #include "records/Variables.h"
 
@@ -43,21 +43,6 @@ qint64 LeadingDigits(const QString& text)
         n = qMin(n * 10 + (c.unicode() - u'0'), Enough);
     }
     return n;
-}
-
-QString ChannelText(int n, const QString& name)
-{
-    return QStringLiteral("[") + Format0000(n) + QStringLiteral("] ") + name;
-}
-
-QStringList ChannelTexts(const QVector<QString>& names, int count, bool* namesShort)
-{
-    QStringList texts { QStringLiteral("Undefined") };
-    for (int n = 1; n <= count; ++n)
-        texts << ChannelText(n, names.value(n - 1));
-    if (namesShort)
-        *namesShort = count > names.size();
-    return texts;
 }
 
 RelayList BuildRelayList(const QVector<QString>& names, int count, qint16 alarmRelay)

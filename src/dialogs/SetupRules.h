@@ -18,12 +18,6 @@ bool NumberKey(char16_t key);
 // digit. Very long numbers stop growing past every setting's range.
 qint64 LeadingDigits(const QString& text);
 
-// "[" n in "0000" form "] " name.
-QString ChannelText(int n, const QString& name);
-// "Undefined", then channels 1 .. count; a channel beyond the names gets
-// its number alone, and namesShort is set.
-QStringList ChannelTexts(const QVector<QString>& names, int count, bool* namesShort = nullptr);
-
 // The relay list: entry n stands for relay n; a stored relay beyond the
 // relays known gets a placeholder entry "[nnnn] " after them.
 struct RelayList {

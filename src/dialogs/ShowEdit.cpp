@@ -1,6 +1,6 @@
 #include "dialogs/ShowEdit.h"
 
-#include "dialogs/ReportList.h"
+#include "dialogs/ChannelLists.h"
 #include "dialogs/SilenceDetectLists.h"
 #include "dialogs/TimeEntry.h"
 #include "link/OutputNames.h"
@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <optional>
 
 namespace {
 
@@ -24,9 +25,10 @@ QString Triple(
             names << QStringLiteral("Not Defined");
             continue;
         }
-        if (n < 0 || n >= Count || !InRange(Names, n))
+        const std::optional<QString> name = NameInTable(Names, Count, n);
+        if (!name)
             Bad << QString::number(n);
-        names << ChannelAlpha(Names, Count, n);
+        names << name.value_or(UnknownName());
     }
     return names.join(QStringLiteral(", "));
 }
@@ -112,19 +114,6 @@ QString TimeToStore(const QString& Typed, const QString& Stored)
 QString TitleToStore(const QString& Typed)
 {
     return Typed.left(MaxTitleLength);
-}
-
-qint16 DaysOf(const QVector<bool>& Ticked)
-{
-    qint16 days = 0;
-    for (int d = 0; d < 7 && d < Ticked.size(); ++d)
-        days = qint16(days | (Ticked[d] ? 1 << d : 0));
-    return days;
-}
-
-bool DayTicked(qint16 Days, int d)
-{
-    return ((Days >> d) & 1) == 1;
 }
 
 bool OpenWork(ShowWork& Work, qint16 CurrentShow)

@@ -54,10 +54,6 @@ QString TimeToStore(const QString& Typed, const QString& Stored);
 // The title as stored: at most MaxTitleLength characters.
 QString TitleToStore(const QString& Typed);
 
-// The day mask of seven ticks, Monday first, and back.
-qint16 DaysOf(const QVector<bool>& Ticked);
-bool DayTicked(qint16 Days, int d);
-
 // The editor's own state over TempShows.
 struct ShowWork {
     qint16 CurShow = 0;

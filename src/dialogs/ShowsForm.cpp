@@ -1,8 +1,12 @@
 #include "dialogs/ShowsForm.h"
 
 #include "dialogs/ControlArrays.h"
+#include "dialogs/DayOptions.h"
 #include "dialogs/ReportList.h"
 #include "dialogs/ShowEdit.h"
+#include "dialogs/SilenceDetectLists.h"
+#include "records/Clock.h"
+#include "records/Variables.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,23 +22,13 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <initializer_list>
+#include <optional>
 
 namespace {
 
-QComboBox* Combo(QDialog* dialog, const QString& name, int width)
-{
-    auto* box = MakeControl<QComboBox>(name, dialog);
-    box->setEditable(true);
-    box->setInsertPolicy(QComboBox::NoInsert);
-    box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    box->setMinimumContentsLength(width);
-    box->setMaxVisibleItems(16);
-    return box;
-}
-
 QLineEdit* TimeBox(QDialog* dialog, const char* name)
 {
-    auto* t = Named(new QLineEdit(QStringLiteral("00:00:00"), dialog), name);
+    auto* t = MakeControl<QLineEdit>(name, QStringLiteral("00:00:00"), dialog);
     t->setMaxLength(8);
     t->setFixedWidth(t->fontMetrics().horizontalAdvance(QStringLiteral("00:00:00")) + 24);
     return t;
@@ -42,7 +36,7 @@ QLineEdit* TimeBox(QDialog* dialog, const char* name)
 
 QDateEdit* Picker(QDialog* dialog, const char* name)
 {
-    auto* p = Named(new QDateEdit(dialog), name);
+    auto* p = MakeControl<QDateEdit>(name, dialog);
     p->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
     p->setCalendarPopup(true);
     p->setMinimumDate(BlankDate());
@@ -88,58 +82,54 @@ QDate BlankDate()
 
 void BuildShowsForm(QDialog* dialog, ShowsControls& c)
 {
-    c.lblShowTitle = Named(new QLabel(QStringLiteral("Show Title"), dialog), "lblShowTitle");
-    c.txtShowTitle = Named(new QLineEdit(QStringLiteral("Show 1"), dialog), "txtShowTitle");
+    c.lblShowTitle = MakeControl<QLabel>("lblShowTitle", QStringLiteral("Show Title"), dialog);
+    c.txtShowTitle = MakeControl<QLineEdit>("txtShowTitle", QStringLiteral("Show 1"), dialog);
     c.txtShowTitle->setMaxLength(MaxTitleLength);
-    c.lblShowStart = Named(new QLabel(QStringLiteral("Start Time"), dialog), "lblShowStart");
+    c.lblShowStart = MakeControl<QLabel>("lblShowStart", QStringLiteral("Start Time"), dialog);
     c.txtStartTime = TimeBox(dialog, "txtStartTime");
-    c.lblShowEnd = Named(new QLabel(QStringLiteral("End Time"), dialog), "lblShowEnd");
+    c.lblShowEnd = MakeControl<QLabel>("lblShowEnd", QStringLiteral("End Time"), dialog);
     c.txtEndTime = TimeBox(dialog, "txtEndTime");
-    c.lblShowStartDate = Named(new QLabel(QStringLiteral("Start Date"), dialog), "lblShowStartDate");
+    c.lblShowStartDate = MakeControl<QLabel>("lblShowStartDate", QStringLiteral("Start Date"), dialog);
     c.DTPickerStart = Picker(dialog, "DTPickerStart");
-    c.lblEndDate = Named(new QLabel(QStringLiteral("End Date"), dialog), "lblEndDate");
+    c.lblEndDate = MakeControl<QLabel>("lblEndDate", QStringLiteral("End Date"), dialog);
     c.DTPickerEnd = Picker(dialog, "DTPickerEnd");
 
-    c.frAutoEvent = Named(new QGroupBox(QStringLiteral("Day Options"), dialog), "frAutoEvent");
-    c.chkAutoDay = MakeControlArray<QCheckBox>("chkAutoDay", dialog,
-        Texts({ "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday" }),
-        Texts({ "Event happens every Monday", "Event happens every Tuesday", "Event happens every Wedensday",
-            "Event happens every Thursday", "Event happens every Friday", "Event happens every Saturday",
-            "Event happens every Sunday" }));
-    auto* dayGrid = new QGridLayout(c.frAutoEvent);
-    for (int d = 0; d < 7; ++d)
-        dayGrid->addWidget(c.chkAutoDay[d], d / 4, d % 4);
-    c.cmdAuto7 = MakeButton(dialog, "cmdAuto7", QStringLiteral("Every Day"), QStringLiteral("Set every day"));
-    dayGrid->addWidget(c.cmdAuto7, 1, 3);
+    c.frAutoEvent = MakeControl<QGroupBox>("frAutoEvent", QStringLiteral("Day Options"), dialog);
+    const DayControls days = BuildDayOptions(c.frAutoEvent, Qt::Horizontal);
+    c.chkAutoDay = days.chkAutoDay;
+    c.cmdAuto7 = days.cmdAuto7;
+    c.cmdAuto7->setAutoDefault(false);
+    c.cmdAuto7->setToolTip(QStringLiteral("Set every day"));
 
-    c.lblPrimary = Named(new QLabel(QStringLiteral("Downlink Source"), dialog), "lblPrimary");
-    c.cmbDownlinkSource = Combo(dialog, QStringLiteral("cmbDownlinkSource"), 28);
+    c.lblPrimary = MakeControl<QLabel>("lblPrimary", QStringLiteral("Downlink Source"), dialog);
+    c.cmbDownlinkSource = MakeEntryList(dialog, QStringLiteral("cmbDownlinkSource"), 28);
     // Numbers typed into the box are channel numbers, not names to complete.
     c.cmbDownlinkSource->setCompleter(nullptr);
 
-    c.frDetect = Named(new QGroupBox(QStringLiteral("Silence Detect"), dialog), "frDetect");
+    c.frDetect = MakeControl<QGroupBox>("frDetect", QStringLiteral("Silence Detect"), dialog);
     auto* detectGrid = new QGridLayout(c.frDetect);
     const char* detectLabels[] = { "Silence Threshold", "Detect Time", "Return Time" };
     for (int k = 0; k < 3; ++k) {
         c.lblDetect << MakeControl<QLabel>(
             QStringLiteral("lblDetect") + QString::number(k), QString::fromLatin1(detectLabels[k]), dialog);
-        c.cmbDetect << Combo(dialog, QStringLiteral("cmbDetect") + QString::number(k + 1), 12);
+        c.cmbDetect << MakeEntryList(dialog, QStringLiteral("cmbDetect") + QString::number(k + 1), 12);
         detectGrid->addWidget(c.lblDetect[k], k, 0);
         detectGrid->addWidget(c.cmbDetect[k], k, 1);
     }
     detectGrid->setColumnStretch(2, 1);
 
-    c.lblShowDests = Named(new QLabel(QStringLiteral("Show Outputs"), dialog), "lblShowDests");
+    c.lblShowDests = MakeControl<QLabel>("lblShowDests", QStringLiteral("Show Outputs"), dialog);
     c.lstShowDests = List(dialog, "lstShowDests", "Alpha");
     c.cmdEditDest = MakeButton(dialog, "cmdEditDest", QStringLiteral("Edit"), QStringLiteral("Edit Show Outputs"));
-    c.lblSecondary = Named(new QLabel(QStringLiteral("Studio Sources"), dialog), "lblSecondary");
+    c.lblSecondary = MakeControl<QLabel>("lblSecondary", QStringLiteral("Studio Sources"), dialog);
     c.lstStudioSource = List(dialog, "lstStudioSource", "Alpha");
     c.cmdStudio = MakeButton(dialog, "cmdStudio", QStringLiteral("Edit"), QStringLiteral("Edit Show Studio Sources"));
-    c.lblSilenceSched = Named(new QLabel(QStringLiteral("Scheduled Silence Windows"), dialog), "lblSilenceSched");
+    c.lblSilenceSched
+        = MakeControl<QLabel>("lblSilenceSched", QStringLiteral("Scheduled Silence Windows"), dialog);
     c.lstSilenceSched = List(dialog, "lstSilenceSched", "Schedule");
     c.cmdEditSched = MakeButton(dialog, "cmdEditSched", QStringLiteral("Edit"), QStringLiteral("Edit Scheduled Silence Windows"));
 
-    c.frNav = Named(new QGroupBox(QStringLiteral("Show 1 of X"), dialog), "frNav");
+    c.frNav = MakeControl<QGroupBox>("frNav", QStringLiteral("Show 1 of X"), dialog);
     c.CmdStart = NavButton(dialog, "CmdStart", QStyle::SP_MediaSkipBackward, "Moves to first show");
     c.cmdBack = NavButton(dialog, "cmdBack", QStyle::SP_MediaSeekBackward, "Moves back one show");
     c.cmdForward = NavButton(dialog, "cmdForward", QStyle::SP_MediaSeekForward, "Moves forward one show");
@@ -202,8 +192,28 @@ void BuildShowsForm(QDialog* dialog, ShowsControls& c)
           << c.lstShowDests << c.cmdEditDest << c.lstStudioSource << c.cmdStudio << c.lstSilenceSched
           << c.cmdEditSched << c.CmdStart << c.cmdBack << c.cmdForward << c.cmdEnd << c.cmdEdit << c.cmdAdd
           << c.cmdRemove << c.cmdOk << c.cmdCancel;
-    for (qsizetype k = 1; k < order.size(); ++k)
-        QWidget::setTabOrder(order[k - 1], order[k]);
+    SetTabOrder(order);
+}
+
+void FillChoiceLists(ShowsControls& c)
+{
+    FillChannelList(c.cmbDownlinkSource, V.InputAlphas, V.SwitcherInputCount);
+    for (int k : { 1, 2 }) {
+        c.cmbDetect[k]->clear();
+        c.cmbDetect[k]->addItems(TimeTexts());
+    }
+    c.cmbDetect[0]->clear();
+    c.cmbDetect[0]->addItems(ThresholdTexts());
+}
+
+// A date the picker cannot take shows today and is stored only when changed.
+QDate ShowDate(QDateEdit* Picker, const QString& Text, QStringList& Faults)
+{
+    const std::optional<QDate> date = ShowDateOf(Text);
+    Picker->setDate(date.value_or(Clock::Now().date()));
+    if (!date || Picker->date() != *date)
+        Faults << QStringLiteral("date \"%1\"").arg(Text);
+    return Picker->date();
 }
 
 void ClearShowControls(ShowsControls& c)

@@ -3,6 +3,8 @@
 
 #include <QDate>
 #include <QList>
+#include <QString>
+#include <QStringList>
 #include <QVector>
 
 class QCheckBox;
@@ -61,6 +63,12 @@ void BuildShowsForm(QDialog* dialog, ShowsControls& c);
 
 // The earliest date the pickers take; a picker on it shows nothing.
 QDate BlankDate();
+
+// The downlink list of the switcher's inputs, the threshold and time lists.
+void FillChoiceLists(ShowsControls& c);
+// The picker shows the date of Text, or today when it cannot, which goes
+// to Faults; the date shown.
+QDate ShowDate(QDateEdit* Picker, const QString& Text, QStringList& Faults);
 
 // Every show control blank: no text, no date, no entry, no row, no day.
 void ClearShowControls(ShowsControls& c);

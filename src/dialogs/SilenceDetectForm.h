@@ -1,6 +1,6 @@
 #pragma once
-// The controls of the silence-detect dialog and their layout, with the few
-// widget helpers the dialog needs to read and set its lists.
+// The controls of the silence-detect dialog and their layout, and the
+// selecting of a time in its lists.
 
 #include <QList>
 
@@ -29,15 +29,5 @@ struct SilenceDetectControls {
 // Creates the controls on dialog, named as the dialog's control arrays.
 void BuildSilenceDetectForm(QDialog* dialog, SilenceDetectControls& c);
 
-// The entry selected, or -1 when the text was typed over.
-int ListIndex(const QComboBox* box);
 // Selects the entry of a time; a time the list cannot show stays in the box as text.
 void SelectTime(QComboBox* box, int seconds);
-// Every option of the group cleared.
-void ClearOptions(QButtonGroup* group);
-
-template <class W> void SetEnabled(const QList<W*>& array, bool enable)
-{
-    for (W* w : array)
-        w->setEnabled(enable);
-}

@@ -1,21 +1,16 @@
 #include "dialogs/TimeEntry.h"
 
+#include "dialogs/EntryKeys.h"
 #include "dialogs/Modal.h"
 
-#include <QFocusEvent>
-#include <QInputMethodEvent>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QMouseEvent>
 #include <QStringList>
 #include <algorithm>
 
 namespace {
 
 constexpr int FullLength = 8;
-constexpr char16_t ControlV = 22;
-constexpr char16_t ControlBackspace = 127;
 
 bool IsDigit(char16_t c)
 {
@@ -60,30 +55,6 @@ TimeKeyResult OrdinaryEdit(
 }
 
 } // namespace
-
-std::optional<char16_t> EntryKeyCode(const QKeyEvent& event)
-{
-    if (event.matches(QKeySequence::Paste))
-        return ControlV;
-    const Qt::KeyboardModifiers held = event.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
-    switch (event.key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return KeyEnter;
-    case Qt::Key_Escape:
-        return KeyEscape;
-    case Qt::Key_Backspace:
-        return held == Qt::NoModifier ? KeyBackspace : ControlBackspace;
-    default:
-        break;
-    }
-    if (held.testFlag(Qt::ControlModifier) && event.key() >= Qt::Key_A && event.key() <= Qt::Key_Z)
-        return char16_t(event.key() - Qt::Key_A + 1);
-    const QString text = event.text();
-    if (text.isEmpty() || !text.at(0).isPrint())
-        return std::nullopt;
-    return text.at(0).unicode();
-}
 
 std::optional<QString> ReadTime(const QString& text)
 {
@@ -204,34 +175,12 @@ bool TimeField::eventFilter(QObject* watched, QEvent* event)
     // A field being destroyed is a line edit no more: it takes no keys and is not left.
     if (watched != field_ || !qobject_cast<QLineEdit*>(watched))
         return false;
-    switch (event->type()) {
-    case QEvent::KeyPress:
-        if (const std::optional<char16_t> key = EntryKeyCode(*static_cast<QKeyEvent*>(event))) {
-            Press(*key);
-            return true;
-        }
-        return false;
-    case QEvent::FocusOut: {
-        // A popup or another window taking the focus is not leaving the field.
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (actions_.enterOnLeave && reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
-            Press(KeyEnter);
-        return false;
-    }
-    // Text reaches the field only through the rule: no paste from the
-    // context menu, the middle button, a drop or an input method.
-    case QEvent::ContextMenu:
-    case QEvent::DragEnter:
-    case QEvent::DragMove:
-    case QEvent::Drop:
-        event->ignore();
+    if (const std::optional<char16_t> key = PressedKeyCode(*event)) {
+        Press(*key);
         return true;
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-        return static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton;
-    case QEvent::InputMethod:
-        return !static_cast<QInputMethodEvent*>(event)->commitString().isEmpty();
-    default:
-        return false;
     }
+    if (actions_.enterOnLeave && LeavesForAnotherControl(*event))
+        Press(KeyEnter);
+    // Text reaches the field only through the rule.
+    return RefuseUntypedText(*event);
 }

@@ -7,19 +7,7 @@
 #include <functional>
 #include <optional>
 
-class QKeyEvent;
 class QLineEdit;
-
-// Key codes as the entry rules take them; any other code is a typed character.
-inline constexpr char16_t KeyBackspace = 8;
-inline constexpr char16_t KeyEnter = 13;
-inline constexpr char16_t KeyEscape = 27;
-
-// The code an entry field's rule handles for this key press, or none when the
-// key is left to the widget (arrows, Home/End, Delete, Tab, function keys).
-// Ctrl+letter gives its control code and paste gives Ctrl+V's, so both are
-// refused like any other character the rule does not take.
-std::optional<char16_t> EntryKeyCode(const QKeyEvent& event);
 
 // A typed time as "hh:mm:ss": "12:3" -> "12:03:00", "12:" -> "12:00:00",
 // "7:5:3" -> "07:05:03". None unless it is a time of day (hours 0-23,
@@ -42,8 +30,9 @@ struct TimeKeyResult {
     TimeKeyAction action = TimeKeyAction::None;
 };
 
-// The time field's rule for one key on a field holding text, with the caret
-// and the selection (start, length) as they are before the key.
+// The time field's rule for one key (as EntryKeyCode gives it) on a field
+// holding text, with the caret and the selection (start, length) as they
+// are before the key.
 TimeKeyResult TimeEntryKey(
     const QString& text, int caret, int selectionStart, int selectionLength, char16_t key);
 

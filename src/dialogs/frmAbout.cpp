@@ -1,5 +1,6 @@
 #include "dialogs/frmAbout.h"
 
+#include "dialogs/ControlArrays.h"
 #include "dialogs/WindowList.h"
 #include "records/Constants.h"
 #include "records/Logs.h"
@@ -18,12 +19,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-template <class W> W* Named(W* widget, const char* name)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
 
 // A small routing matrix: four inputs by four outputs, one crosspoint made
 // in each row.
@@ -81,31 +76,31 @@ frmAbout::~frmAbout()
 
 void frmAbout::BuildForm()
 {
-    Image1 = Named(new QLabel(this), "Image1");
+    Image1 = MakeControl<QLabel>("Image1", this);
     Image1->setPixmap(MatrixPicture(devicePixelRatioF()));
-    lblZALtitle = Named(new QLabel(QStringLiteral("T A R V E L L E"), this), "lblZALtitle");
+    lblZALtitle = MakeControl<QLabel>("lblZALtitle", QStringLiteral("T A R V E L L E"), this);
     QFont bold = lblZALtitle->font();
     bold.setBold(true);
     lblZALtitle->setFont(bold);
-    lblZALaddress = Named(new QLabel(QStringLiteral("Quellmark Monitor"), this), "lblZALaddress");
+    lblZALaddress = MakeControl<QLabel>("lblZALaddress", QStringLiteral("Quellmark Monitor"), this);
     lblZALaddress2
-        = Named(new QLabel(QStringLiteral("Audio routing switcher monitoring"), this), "lblZALaddress2");
+        = MakeControl<QLabel>("lblZALaddress2", QStringLiteral("Audio routing switcher monitoring"), this);
 
-    frmVersionInfo = Named(new QGroupBox(QStringLiteral("Version Information"), this), "frmVersionInfo");
-    lblVersionInfo = Named(new QLabel(frmVersionInfo), "lblVersionInfo");
+    frmVersionInfo = MakeControl<QGroupBox>("frmVersionInfo", QStringLiteral("Version Information"), this);
+    lblVersionInfo = MakeControl<QLabel>("lblVersionInfo", frmVersionInfo);
     (new QVBoxLayout(frmVersionInfo))->addWidget(lblVersionInfo);
 
-    frmSetupInfo = Named(new QGroupBox(QStringLiteral("Setup Information"), this), "frmSetupInfo");
-    lblTcpPort1 = Named(new QLabel(QStringLiteral("TCP/IP Port :"), frmSetupInfo), "lblTcpPort1");
-    lblTcpPort = Named(new QLabel(QStringLiteral("Not Specified"), frmSetupInfo), "lblTcpPort");
-    lblRequest = Named(new QLabel(frmSetupInfo), "lblRequest");
+    frmSetupInfo = MakeControl<QGroupBox>("frmSetupInfo", QStringLiteral("Setup Information"), this);
+    lblTcpPort1 = MakeControl<QLabel>("lblTcpPort1", QStringLiteral("TCP/IP Port :"), frmSetupInfo);
+    lblTcpPort = MakeControl<QLabel>("lblTcpPort", QStringLiteral("Not Specified"), frmSetupInfo);
+    lblRequest = MakeControl<QLabel>("lblRequest", frmSetupInfo);
     auto* setup = new QGridLayout(frmSetupInfo);
     setup->addWidget(lblTcpPort1, 0, 0);
     setup->addWidget(lblTcpPort, 0, 1);
     setup->addWidget(lblRequest, 1, 0, 1, 2);
     setup->setColumnStretch(1, 1);
 
-    cmdAboutquit = Named(new QPushButton(QStringLiteral("&Ok"), this), "cmdAboutquit");
+    cmdAboutquit = MakeControl<QPushButton>("cmdAboutquit", QStringLiteral("&Ok"), this);
     cmdAboutquit->setDefault(true);
 
     auto* maker = new QVBoxLayout;
@@ -117,15 +112,12 @@ void frmAbout::BuildForm()
     head->addWidget(Image1, 0, Qt::AlignTop);
     head->addSpacing(8);
     head->addLayout(maker, 1);
-    auto* foot = new QHBoxLayout;
-    foot->addStretch();
-    foot->addWidget(cmdAboutquit);
 
     auto* form = new QVBoxLayout(this);
     form->addLayout(head);
     form->addWidget(frmVersionInfo);
     form->addWidget(frmSetupInfo);
-    form->addLayout(foot);
+    form->addLayout(ButtonRow({ cmdAboutquit }));
     form->setSizeConstraint(QLayout::SetFixedSize);
 }
 

@@ -1,5 +1,6 @@
 #include "dialogs/frmChannelSelect.h"
 
+#include "dialogs/ControlArrays.h"
 #include "dialogs/PoolPicker.h"
 #include "dialogs/ReportList.h"
 #include "records/Logs.h"
@@ -39,9 +40,9 @@ void frmChannelSelect::BuildForm()
 {
     lvChannel = MakeReportList(this, "lvChannel", QStringLiteral("Channel Alpha"), true);
     lvList = MakeReportList(this, "lvList", QStringLiteral("Channel Alpha"), true);
-    lblRequired = Named(new QLabel(this), "lblRequired");
-    lblMax = Named(new QLabel(this), "lblMax");
-    lblOutCount = Named(new QLabel(this), "lblOutCount");
+    lblRequired = MakeControl<QLabel>("lblRequired", this);
+    lblMax = MakeControl<QLabel>("lblMax", this);
+    lblOutCount = MakeControl<QLabel>("lblOutCount", this);
     cmdAdd = MakeButton(this, "cmdAdd", QStringLiteral("&Add >>"),
         QStringLiteral("Add Selected Items to Current Display Listy"));
     cmdRemove = MakeButton(this, "cmdRemove", QStringLiteral("<< &Remove"),
@@ -65,13 +66,9 @@ void frmChannelSelect::BuildForm()
     lists->addWidget(lvChannel, 1);
     lists->addLayout(middle);
     lists->addWidget(lvList, 1);
-    auto* foot = new QHBoxLayout;
-    foot->addStretch();
-    foot->addWidget(cmdOk);
-    foot->addWidget(cmdCancel);
     auto* form = new QVBoxLayout(this);
     form->addLayout(lists, 1);
-    form->addLayout(foot);
+    form->addLayout(ButtonRow({ cmdOk, cmdCancel }));
     resize(720, 420);
 }
 

@@ -6,29 +6,15 @@
 #include "records/Variables.h"
 
 #include <QComboBox>
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QTreeWidgetItem>
-#include <QVBoxLayout>
 
 namespace {
 
 const QString DisplayError = QStringLiteral("Display Error");
 const QString ListError = QStringLiteral("List Error");
-const QString SaveCaption = QStringLiteral("Save");
-
-QComboBox* ChannelBox(QWidget* parent, const char* name)
-{
-    auto* box = Named(new QComboBox(parent), name);
-    box->setEditable(true);
-    box->setInsertPolicy(QComboBox::NoInsert);
-    box->setMinimumContentsLength(18);
-    return box;
-}
 
 ChannelRow RowOf(const QTreeWidgetItem* row)
 {
@@ -42,54 +28,18 @@ frmChannelSelect2::frmChannelSelect2(QWidget* owner)
 {
     setObjectName(QStringLiteral("frmChannelSelect2"));
     setWindowTitle(QStringLiteral("Channel Selection"));
-    BuildForm();
-    connect(lvList, &QTreeWidget::itemSelectionChanged, this, [this] {
+    BuildChannelSetForm(this, ui);
+    connect(ui.lvList, &QTreeWidget::itemSelectionChanged, this, [this] {
         if (!listing_)
             lvList_Click();
     });
     for (int side = 0; side < 3; ++side)
         AttachEntry(side);
-    connect(cmdEdit, &QPushButton::clicked, this, &frmChannelSelect2::cmdEdit_Click);
-    connect(cmdAdd, &QPushButton::clicked, this, &frmChannelSelect2::cmdAdd_Click);
-    connect(cmdDelete, &QPushButton::clicked, this, &frmChannelSelect2::cmdDelete_Click);
-    connect(cmdOk, &QPushButton::clicked, this, &frmChannelSelect2::cmdOk_Click);
-    connect(cmdCancel, &QPushButton::clicked, this, &frmChannelSelect2::cmdCancel_Click);
-}
-
-void frmChannelSelect2::BuildForm()
-{
-    lvList = MakeReportList(this, "lvList", QStringLiteral("Channel Alpha"), false);
-    lblLeftChan = Named(new QLabel(QStringLiteral("Left Channel"), this), "lblLeftChan");
-    cmbLeftChan = ChannelBox(this, "cmbLeftChan");
-    lblRightChan = Named(new QLabel(QStringLiteral("Right Channel"), this), "lblRightChan");
-    cmbRightChan = ChannelBox(this, "cmbRightChan");
-    lblCueChan = Named(new QLabel(QStringLiteral("Cue Channel"), this), "lblCueChan");
-    cmbCueChan = ChannelBox(this, "cmbCueChan");
-    cmdEdit = MakeButton(this, "cmdEdit", QString());
-    cmdAdd = MakeButton(this, "cmdAdd", QStringLiteral("Add"), QStringLiteral("Add an additional item"));
-    cmdDelete
-        = MakeButton(this, "cmdDelete", QStringLiteral("Delete"), QStringLiteral("Delete the selected item"));
-    cmdOk
-        = MakeButton(this, "cmdOk", QStringLiteral("&Ok"), QStringLiteral("Save changes and close the form"));
-    cmdCancel = MakeButton(this, "cmdCancel", QStringLiteral("&Cancel"));
-
-    auto* channels = new QGridLayout;
-    const QList<QWidget*> rows[3] = { { lblLeftChan, lblRightChan, lblCueChan },
-        { cmbLeftChan, cmbRightChan, cmbCueChan }, { cmdEdit, cmdAdd, cmdDelete } };
-    for (int r = 0; r < 3; ++r) {
-        for (int side = 0; side < 3; ++side)
-            channels->addWidget(rows[r][side], r, side, r == 2 ? Qt::AlignLeft : Qt::Alignment());
-    }
-    auto* foot = new QHBoxLayout;
-    foot->addStretch();
-    foot->addWidget(cmdOk);
-    foot->addWidget(cmdCancel);
-    auto* form = new QVBoxLayout(this);
-    form->addWidget(lvList, 1);
-    form->addLayout(channels);
-    form->addLayout(foot);
-    resize(720, 380);
-    SetEditing(false);
+    connect(ui.cmdEdit, &QPushButton::clicked, this, &frmChannelSelect2::cmdEdit_Click);
+    connect(ui.cmdAdd, &QPushButton::clicked, this, &frmChannelSelect2::cmdAdd_Click);
+    connect(ui.cmdDelete, &QPushButton::clicked, this, &frmChannelSelect2::cmdDelete_Click);
+    connect(ui.cmdOk, &QPushButton::clicked, this, &frmChannelSelect2::cmdOk_Click);
+    connect(ui.cmdCancel, &QPushButton::clicked, this, &frmChannelSelect2::cmdCancel_Click);
 }
 
 // Typed channel numbers select the entry of CurrentItem's channel on this side.
@@ -111,7 +61,7 @@ void frmChannelSelect2::AttachEntry(int Side)
 
 QList<QComboBox*> frmChannelSelect2::Combos() const
 {
-    return { cmbLeftChan, cmbRightChan, cmbCueChan };
+    return { ui.cmbLeftChan, ui.cmbRightChan, ui.cmbCueChan };
 }
 
 ShowRecord* frmChannelSelect2::Show(const char* Location, const QString& Caption) const
@@ -137,7 +87,7 @@ void frmChannelSelect2::Form_Load()
         box->setCurrentIndex(0);
     }
     UpdatingCombos = false;
-    SetEditing(false);
+    ShowEditing(ui, false);
     EnableControls(false);
     LoadDisplay(mode_);
     CurrentItem = 0;
@@ -156,14 +106,14 @@ void frmChannelSelect2::LoadDisplay(qint16 iType)
 {
     const char* location = "Error Loading Channel List";
     listing_ = true;
-    lvList->clear();
+    ui.lvList->clear();
     listing_ = false;
     const ShowRecord* show = Show(location, DisplayError);
     if (!show)
         return;
     for (int k = 0; k < EntriesHeld(*show, iType); ++k) {
         const ChannelTriple t = EntryOf(*show, iType, k);
-        AppendRow(lvList, ChannelSetRowText(t, iType), QStringLiteral("Item ") + QString::number(k),
+        AppendRow(ui.lvList, ChannelSetRowText(t, iType), QStringLiteral("Item ") + QString::number(k),
             QVariant::fromValue(ChannelRow { k, t }));
     }
     // Such entries are listed all the same, with a stand-in name.
@@ -187,7 +137,7 @@ void frmChannelSelect2::DisplayCurrentSelection()
 
 QTreeWidgetItem* frmChannelSelect2::RowOfEntry(int k) const
 {
-    for (QTreeWidgetItem* row : AllRows(lvList)) {
+    for (QTreeWidgetItem* row : AllRows(ui.lvList)) {
         if (RowOf(row).Entry == k)
             return row;
     }
@@ -212,13 +162,13 @@ void frmChannelSelect2::UpdateCurrentSelection()
 void frmChannelSelect2::RemoveItem(int iIndex)
 {
     ShowRecord* show = Show("Error removing item", ListError);
-    if (const QTreeWidgetItem* row = lvList->topLevelItem(iIndex - 1); show && row)
+    if (const QTreeWidgetItem* row = ui.lvList->topLevelItem(iIndex - 1); show && row)
         RemoveEntry(*show, mode_, RowOf(row).Entry);
 }
 
 void frmChannelSelect2::lvList_Click()
 {
-    const QList<QTreeWidgetItem*> rows = SelectedRows(lvList);
+    const QList<QTreeWidgetItem*> rows = SelectedRows(ui.lvList);
     if (!rows.isEmpty())
         CurrentItem = qint16(RowOf(rows.first()).Entry);
     DisplayCurrentSelection();
@@ -235,29 +185,15 @@ void frmChannelSelect2::ComboClick(int Side, int entry, ChannelSelect how)
     SetChannel(*show, mode_, CurrentItem, Side, qint16(box->itemData(entry).toInt()));
 }
 
-void frmChannelSelect2::SetEditing(bool editing)
-{
-    cmdEdit->setText(editing ? SaveCaption : QStringLiteral("Edit"));
-    cmdEdit->setToolTip(editing ? QStringLiteral("Save changes to the working copy of the current selection")
-                                : QStringLiteral("Edit the current selection"));
-    cmdAdd->setEnabled(!editing);
-    cmdDelete->setEnabled(!editing);
-}
-
-bool frmChannelSelect2::Editing() const
-{
-    return cmdEdit->text() == SaveCaption;
-}
-
 void frmChannelSelect2::cmdEdit_Click()
 {
-    if (!Editing() && CurrentItem == UndefinedChannel)
+    if (!Editing(ui) && CurrentItem == UndefinedChannel)
         return;
-    const bool save = Editing();
+    const bool save = Editing(ui);
     if (save)
         UpdateCurrentSelection();
     EnableControls(!save);
-    SetEditing(!save);
+    ShowEditing(ui, !save);
 }
 
 void frmChannelSelect2::cmdAdd_Click()
@@ -268,17 +204,17 @@ void frmChannelSelect2::cmdAdd_Click()
     CurrentItem = qint16(AddEntry(*show, mode_));
     LoadDisplay(mode_);
     listing_ = true;
-    lvList->setCurrentItem(lvList->topLevelItem(CurrentItem));
+    ui.lvList->setCurrentItem(ui.lvList->topLevelItem(CurrentItem));
     listing_ = false;
     DisplayCurrentSelection();
 }
 
 void frmChannelSelect2::cmdDelete_Click()
 {
-    const QList<QTreeWidgetItem*> rows = SelectedRows(lvList);
+    const QList<QTreeWidgetItem*> rows = SelectedRows(ui.lvList);
     if (rows.isEmpty())
         return;
-    RemoveItem(lvList->indexOfTopLevelItem(rows.first()) + 1);
+    RemoveItem(ui.lvList->indexOfTopLevelItem(rows.first()) + 1);
     LoadDisplay(mode_);
     CurrentItem = UndefinedChannel;
     DisplayCurrentSelection();
@@ -286,7 +222,7 @@ void frmChannelSelect2::cmdDelete_Click()
 
 void frmChannelSelect2::cmdOk_Click()
 {
-    if (Editing()
+    if (Editing(ui)
         && Modal::Ask(this, QMessageBox::NoIcon, QStringLiteral("Save Changes?"),
             QStringLiteral("You are currently editing a selection.\r\nDo you wish to save these changes?")))
         cmdEdit_Click();
@@ -294,7 +230,7 @@ void frmChannelSelect2::cmdOk_Click()
     if (!show)
         return;
     QVector<ChannelTriple> entries;
-    for (const QTreeWidgetItem* row : AllRows(lvList))
+    for (const QTreeWidgetItem* row : AllRows(ui.lvList))
         entries << RowOf(row).Channels;
     StoreEntries(*show, mode_, entries);
     accept();

@@ -4,15 +4,13 @@
 // Add, Delete and Save change the working copy at once.
 
 #include "dialogs/ChannelEntry.h"
+#include "dialogs/ChannelSetForm.h"
 #include "dialogs/Modal.h"
 
 #include <QDialog>
 #include <QList>
 
 class QComboBox;
-class QLabel;
-class QPushButton;
-class QTreeWidget;
 class QTreeWidgetItem;
 struct ShowRecord;
 
@@ -41,28 +39,14 @@ public:
     void cmdCancel_Click();
 
 private:
-    void BuildForm();
     QList<QComboBox*> Combos() const;
     void AttachEntry(int Side);
     // The show edited; none, logged at Location, when there is none.
     ShowRecord* Show(const char* Location, const QString& Caption) const;
     void ComboClick(int Side, int entry, ChannelSelect how);
-    void SetEditing(bool editing);
-    bool Editing() const;
     QTreeWidgetItem* RowOfEntry(int k) const;
 
-    QTreeWidget* lvList = nullptr;
-    QLabel* lblLeftChan = nullptr;
-    QComboBox* cmbLeftChan = nullptr;
-    QLabel* lblRightChan = nullptr;
-    QComboBox* cmbRightChan = nullptr;
-    QLabel* lblCueChan = nullptr;
-    QComboBox* cmbCueChan = nullptr;
-    QPushButton* cmdEdit = nullptr;
-    QPushButton* cmdAdd = nullptr;
-    QPushButton* cmdDelete = nullptr;
-    QPushButton* cmdOk = nullptr;
-    QPushButton* cmdCancel = nullptr;
+    ChannelSetControls ui;
 
     // Entry shown in the combos; 16383 = none.
     qint16 CurrentItem = 0;

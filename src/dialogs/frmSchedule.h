@@ -4,20 +4,12 @@
 // next event anew; the opener writes the events file.
 
 #include "dialogs/Modal.h"
+#include "dialogs/ScheduleForm.h"
 #include "records/Constants.h"
 
 #include <QDialog>
-#include <QList>
 #include <QtGlobal>
 
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-class QTreeWidget;
 struct EventRecord;
 struct OutputRecord;
 
@@ -42,10 +34,6 @@ public:
     void reject() override;
 
 private:
-    void BuildForm();
-    void EnableEventControls(bool Enabled);
-    void ShowEditButtons();
-    void ShowBrowseButtons();
     void EnterEditMode();
     void FillEventList();
     void DisplayEvent();
@@ -56,19 +44,7 @@ private:
     OutputRecord* Subject() const;
     const EventRecord* ShownEvent() const;
 
-    QTreeWidget* lvEvents = nullptr;
-    QList<QPushButton*> cmdAuto; // 0..5 and 7; no element 6
-    QLabel* lblMiscAuto = nullptr;
-    QLineEdit* txtAutoTime = nullptr;
-    QList<QGroupBox*> frAutoEvent;
-    QList<QRadioButton*> optAutoActive;
-    QList<QCheckBox*> chkAutoDay;
-    QGroupBox* FrDisplayLabel = nullptr;
-    QList<QRadioButton*> optDisplay;
-    QLineEdit* txtCustom = nullptr;
-    QCheckBox* chkConnect = nullptr;
-    QComboBox* cmbAutoSource = nullptr;
-    QPushButton* cmdOk = nullptr;
+    ScheduleControls ui;
 
     qint16 CurEvent = 0;
     qint16 NumEvents = 0;

@@ -1,10 +1,10 @@
 #include "dialogs/frmSetup.h"
 
+#include "dialogs/ControlArrays.h"
 #include "dialogs/Dialogs.h"
 #include "dialogs/KeyFilter.h"
 #include "dialogs/PanelEditor.h"
 #include "dialogs/PanelList.h"
-#include "dialogs/SilenceDetectForm.h"
 #include "dialogs/WindowList.h"
 #include "records/Constants.h"
 #include "records/EventsFile.h"

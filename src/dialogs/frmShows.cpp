@@ -1,24 +1,22 @@
 #include "dialogs/frmShows.h"
 
 #include "dialogs/ChannelEntry.h"
+#include "dialogs/DayOptions.h"
 #include "dialogs/ReportList.h"
 #include "dialogs/ShowsCommit.h"
 #include "dialogs/SilenceDetectForm.h"
 #include "dialogs/SilenceDetectLists.h"
 #include "dialogs/TimeEntry.h"
 #include "dialogs/WindowList.h"
-#include "records/Clock.h"
 #include "records/Logs.h"
 #include "records/ShowsFile.h"
 #include "records/Variables.h"
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <optional>
 
 namespace {
 
@@ -100,13 +98,7 @@ ShowRecord* frmShows::Shown() const
 
 void frmShows::Form_Load()
 {
-    FillChannelList(ui.cmbDownlinkSource, V.InputAlphas, V.SwitcherInputCount);
-    for (int k : { 1, 2 }) {
-        ui.cmbDetect[k]->clear();
-        ui.cmbDetect[k]->addItems(TimeTexts());
-    }
-    ui.cmbDetect[0]->clear();
-    ui.cmbDetect[0]->addItems(ThresholdTexts());
+    FillChoiceLists(ui);
     if (V.SwitcherInputCount > V.InputAlphas.size())
         Report("Error Loading Show Form", QStringLiteral("%1 input names").arg(V.InputAlphas.size()));
     if (!OpenWork(work, V.CurrentShow))
@@ -114,16 +106,6 @@ void frmShows::Form_Load()
             QStringLiteral("show %1 of %2, %3 listed").arg(V.CurrentShow).arg(V.ShowCount).arg(V.Shows.size()));
     DisplayShowInfo(work.CurShow);
     EnableDisabelControls(false);
-}
-
-// A date the picker cannot take shows today and is stored only when changed.
-void frmShows::ShowDate(QDateEdit* Picker, const QString& Text, QDate& ShownDate, QStringList& Faults)
-{
-    const std::optional<QDate> date = ShowDateOf(Text);
-    Picker->setDate(date.value_or(Clock::Now().date()));
-    if (!date || Picker->date() != *date)
-        Faults << QStringLiteral("date \"%1\"").arg(Text);
-    ShownDate = Picker->date();
 }
 
 void frmShows::DisplayShowInfo(qint16 iShow)
@@ -141,8 +123,8 @@ void frmShows::DisplayShowInfo(qint16 iShow)
     ui.txtShowTitle->setText(s->Title);
     ui.txtStartTime->setText(s->StartTime);
     ui.txtEndTime->setText(s->EndTime);
-    ShowDate(ui.DTPickerStart, s->StartDate, shownStart, faults);
-    ShowDate(ui.DTPickerEnd, s->EndDate, shownEnd, faults);
+    shownStart = ShowDate(ui.DTPickerStart, s->StartDate, faults);
+    shownEnd = ShowDate(ui.DTPickerEnd, s->EndDate, faults);
     LoadingShow = FlagTrue;
     SelectChannel(ui.cmbDownlinkSource, s->DownlinkSource);
     LoadingShow = FlagFalse;
@@ -157,8 +139,7 @@ void frmShows::DisplayShowInfo(qint16 iShow)
     FillRows(ui.lstStudioSource, lists.Studios);
     FillRows(ui.lstSilenceSched, lists.Windows);
     faults << lists.Faults;
-    for (int d = 0; d < ui.chkAutoDay.size(); ++d)
-        ui.chkAutoDay[d]->setChecked(DayTicked(s->Days, d));
+    TickDays(ui.chkAutoDay, s->Days);
     if (!faults.isEmpty())
         Report("Error Display Show", QStringLiteral("show %1: ").arg(iShow) + faults.join(QStringLiteral(", ")));
 }
@@ -179,10 +160,7 @@ void frmShows::UpdateTempStruct()
     s->Title = TitleToStore(ui.txtShowTitle->text());
     s->StartTime = TimeToStore(ui.txtStartTime->text(), s->StartTime);
     s->EndTime = TimeToStore(ui.txtEndTime->text(), s->EndTime);
-    QVector<bool> ticked;
-    for (const QCheckBox* box : ui.chkAutoDay)
-        ticked << box->isChecked();
-    s->Days = DaysOf(ticked);
+    s->Days = TickedDays(ui.chkAutoDay);
     if (ui.DTPickerStart->date() != shownStart)
         s->StartDate = ShowDateText(shownStart = ui.DTPickerStart->date());
     if (ui.DTPickerEnd->date() != shownEnd)
@@ -242,10 +220,8 @@ void frmShows::cmdRemove_Click()
 
 void frmShows::cmdAuto_Click(int Index)
 {
-    if (Index == 7) {
-        for (QCheckBox* box : ui.chkAutoDay)
-            box->setChecked(true);
-    }
+    if (Index == 7)
+        TickDays(ui.chkAutoDay, EveryDay);
 }
 
 void frmShows::cmbDownlinkSource_Click()

@@ -12,7 +12,6 @@
 #include <QDate>
 #include <QDialog>
 
-class QDateEdit;
 struct ShowRecord;
 
 class frmShows : public QDialog, public Modal::Loaded {
@@ -30,7 +29,6 @@ public:
 
 private:
     ShowRecord* Shown() const;
-    void ShowDate(QDateEdit* Picker, const QString& Text, QDate& ShownDate, QStringList& Faults);
     void StoreTitle();
     void Navigate(Move To);
     void OpenSubDialog(Dialogs::Kind Kind, qint16 Mode);

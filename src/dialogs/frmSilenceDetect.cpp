@@ -1,6 +1,7 @@
 #include "dialogs/frmSilenceDetect.h"
 
 #include "dialogs/ChannelEntry.h"
+#include "dialogs/ControlArrays.h"
 #include "dialogs/SilenceDetectForm.h"
 #include "dialogs/WindowList.h"
 #include "link/Sending.h"

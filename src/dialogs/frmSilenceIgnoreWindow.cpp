@@ -1,5 +1,6 @@
 #include "dialogs/frmSilenceIgnoreWindow.h"
 
+#include "dialogs/ControlArrays.h"
 #include "dialogs/IgnoreWindowEdit.h"
 #include "dialogs/ReportList.h"
 #include "dialogs/TimeEntry.h"
@@ -24,7 +25,7 @@ const QString Start = QStringLiteral("00:00:00");
 
 QLineEdit* TimeBox(QWidget* parent, const char* name)
 {
-    auto* field = Named(new QLineEdit(Start, parent), name);
+    auto* field = MakeControl<QLineEdit>(name, Start, parent);
     field->setMaximumWidth(field->fontMetrics().horizontalAdvance(QStringLiteral("00:00:00")) + 24);
     auto unset = [field] {
         field->setText(QString::fromLatin1(UnsetTime));
@@ -51,9 +52,9 @@ frmSilenceIgnoreWindow::frmSilenceIgnoreWindow(QWidget* owner)
 void frmSilenceIgnoreWindow::BuildForm()
 {
     lstSilenceSched = MakeReportList(this, "lstSilenceSched", QStringLiteral("Schedule"), true);
-    lblShowStart = Named(new QLabel(QStringLiteral("Start Time"), this), "lblShowStart");
+    lblShowStart = MakeControl<QLabel>("lblShowStart", QStringLiteral("Start Time"), this);
     txtStartTime = TimeBox(this, "txtStartTime");
-    lblShowEnd = Named(new QLabel(QStringLiteral("End Time"), this), "lblShowEnd");
+    lblShowEnd = MakeControl<QLabel>("lblShowEnd", QStringLiteral("End Time"), this);
     txtEndTime = TimeBox(this, "txtEndTime");
     cmdAdd = MakeButton(this, "cmdAdd", QStringLiteral("Add"), QStringLiteral("Add Listed Window"));
     cmdDelete
@@ -74,13 +75,9 @@ void frmSilenceIgnoreWindow::BuildForm()
     auto* body = new QHBoxLayout;
     body->addLayout(left, 1);
     body->addLayout(times);
-    auto* foot = new QHBoxLayout;
-    foot->addStretch();
-    foot->addWidget(cmdOk);
-    foot->addWidget(cmdCancel);
     auto* form = new QVBoxLayout(this);
     form->addLayout(body, 1);
-    form->addLayout(foot);
+    form->addLayout(ButtonRow({ cmdOk, cmdCancel }));
     resize(460, 280);
 }
 

@@ -1,5 +1,5 @@
 #include "dialogs/ChannelEntry.h"
-#include "dialogs/TimeEntry.h"
+#include "dialogs/EntryKeys.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -4,13 +4,12 @@
 #include "dialogs/ChannelSets.h"
 #include "dialogs/frmChannelSelect2.h"
 #include "records/Variables.h"
+#include "support/Input.h"
 #include "support/TestEnv.h"
 #include "support/WindowProbe.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QDir>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -79,21 +78,10 @@ protected:
     QPushButton* Button(const char* name) const { return Control<QPushButton>(editor.get(), name); }
     QComboBox* Combo(const char* name) const { return Control<QComboBox>(editor.get(), name); }
     void Click(const char* name) const { Button(name)->click(); }
-    QStringList Rows(int column = 0) const
-    {
-        QStringList rows;
-        for (int r = 0; r < List()->topLevelItemCount(); ++r)
-            rows << List()->topLevelItem(r)->text(column);
-        return rows;
-    }
+    QStringList Rows(int column = 0) const { return ColumnTexts(List(), column); }
     void ClickRow(int r) const { List()->setCurrentItem(List()->topLevelItem(r)); }
     // The operator picks entry p of the box.
-    void Choose(const char* name, int p) const
-    {
-        QComboBox* box = Combo(name);
-        box->setCurrentIndex(p);
-        Q_EMIT box->activated(p);
-    }
+    void Choose(const char* name, int p) const { ::Choose(Combo(name), p); }
     QList<int> Positions() const
     {
         return { Combo("cmbLeftChan")->currentIndex(), Combo("cmbRightChan")->currentIndex(),
@@ -319,10 +307,6 @@ TEST_F(ChannelSets, ChannelsBeyondTheTableAreListedAndKept)
 
 TEST_F(ChannelSets, TypedNumbersAndTypedOverText)
 {
-    auto press = [](QWidget* w, Qt::Key key, const QString& text) {
-        QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier, text);
-        QApplication::sendEvent(w, &e);
-    };
     ShowRecord& s = Edited();
     s.StudioLeft = { StudioChannel { 3, U, 0 } };
     s.StudioRight = s.StudioCue = s.StudioLeft;
@@ -330,10 +314,10 @@ TEST_F(ChannelSets, TypedNumbersAndTypedOverText)
     Click("cmdEdit");
     QComboBox* left = Combo("cmbLeftChan");
     left->setEditText(u"70"_s); // beyond the 64 inputs: back to the stored entry
-    press(left, Qt::Key_Return, u"\r"_s);
+    Press(left, Qt::Key_Return, u"\r"_s);
     EXPECT_EQ(left->currentIndex(), 4);
     left->setEditText(u"12"_s);
-    press(left, Qt::Key_Return, u"\r"_s);
+    Press(left, Qt::Key_Return, u"\r"_s);
     EXPECT_EQ(left->currentIndex(), 12);
     EXPECT_EQ(s.StudioLeft[0].Source, 11);
     Combo("cmbCueChan")->setEditText(u"12"_s); // typed, never entered: no entry selected
@@ -348,7 +332,7 @@ TEST_F(ChannelSets, TypedNumbersAndTypedOverText)
     QComboBox* cue = Combo("cmbCueChan");
     cue->setEnabled(true);
     cue->setEditText(u"5"_s);
-    press(cue, Qt::Key_Return, u"\r"_s);
+    Press(cue, Qt::Key_Return, u"\r"_s);
     EXPECT_EQ(cue->currentIndex(), 0);
     EXPECT_EQ(s.StudioCue[0].Source, U); // the entry left unused keeps its channel
 }

@@ -2,6 +2,7 @@
 #include "dialogs/Modal.h"
 #include "dialogs/TimeEntry.h"
 #include "records/Constants.h"
+#include "support/Input.h"
 #include "support/TestEnv.h"
 
 #include <QApplication>
@@ -10,8 +11,6 @@
 #include <QContextMenuEvent>
 #include <QDialog>
 #include <QDropEvent>
-#include <QFocusEvent>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
@@ -24,27 +23,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-void Key(QWidget* target, Qt::Key key, const QString& text = QString(),
-    Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
-    QApplication::sendEvent(target, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
-    QApplication::sendEvent(target, &release);
-}
-
-void Type(QWidget* target, const QString& text)
-{
-    for (const QChar c : text)
-        Key(target, Qt::Key(c.toUpper().unicode()), QString(c));
-}
-
-void Leave(QWidget* target, Qt::FocusReason reason)
-{
-    QFocusEvent e(QEvent::FocusOut, reason);
-    QApplication::sendEvent(target, &e);
-}
 
 // A dialog with a default button, holding the field under test.
 class Entries : public TestEnv {

@@ -4,12 +4,11 @@
 #include "dialogs/frmSilenceIgnoreWindow.h"
 #include "dialogs/IgnoreWindowEdit.h"
 #include "records/Variables.h"
+#include "support/Input.h"
 #include "support/TestEnv.h"
 #include "support/WindowProbe.h"
 
-#include <QApplication>
 #include <QDir>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -20,12 +19,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-void Key(QWidget* target, Qt::Key key, const QString& text = QString())
-{
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-    QApplication::sendEvent(target, &press);
-}
 
 class IgnoreWindows : public TestEnv {
 protected:
@@ -60,13 +53,7 @@ protected:
     QTreeWidget* List() const { return Control<QTreeWidget>(editor.get(), "lstSilenceSched"); }
     QLineEdit* Field(const char* name) const { return Control<QLineEdit>(editor.get(), name); }
     void Click(const char* name) const { Control<QPushButton>(editor.get(), name)->click(); }
-    QStringList Rows(int column = 0) const
-    {
-        QStringList rows;
-        for (int r = 0; r < List()->topLevelItemCount(); ++r)
-            rows << List()->topLevelItem(r)->text(column);
-        return rows;
-    }
+    QStringList Rows(int column = 0) const { return ColumnTexts(List(), column); }
     void Add(const QString& start, const QString& end) const
     {
         Field("txtStartTime")->setText(start);
@@ -232,14 +219,14 @@ TEST_F(IgnoreWindows, TimeFieldsPutTheUnsetTimeOnEscAndOnAnInvalidEnter)
     editor->Form_Load();
     QLineEdit* start = Field("txtStartTime");
     start->setText(u"12:60:00"_s);
-    Key(start, Qt::Key_Return);
+    Press(start, Qt::Key_Return);
     EXPECT_EQ(start->text(), u"24:00:00"_s);
     start->setText(u"12:3"_s);
-    Key(start, Qt::Key_Return);
+    Press(start, Qt::Key_Return);
     EXPECT_EQ(start->text(), u"12:03:00"_s);
     QLineEdit* end = Field("txtEndTime");
     end->setText(u"12:3"_s);
-    Key(end, Qt::Key_Escape);
+    Press(end, Qt::Key_Escape);
     EXPECT_EQ(end->text(), u"24:00:00"_s);
     EXPECT_TRUE(boxScript.shown.isEmpty());
 }

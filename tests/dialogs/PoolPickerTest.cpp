@@ -37,14 +37,7 @@ protected:
     QTreeWidget* List(const char* name) const { return Control<QTreeWidget>(picker.get(), name); }
     QString Label(const char* name) const { return Control<QLabel>(picker.get(), name)->text(); }
     void Click(const char* name) const { Control<QPushButton>(picker.get(), name)->click(); }
-    QStringList Texts(const char* name) const
-    {
-        QStringList texts;
-        const QTreeWidget* list = List(name);
-        for (int r = 0; r < list->topLevelItemCount(); ++r)
-            texts << list->topLevelItem(r)->text(0);
-        return texts;
-    }
+    QStringList Texts(const char* name) const { return ColumnTexts(List(name)); }
     void Select(const char* name, const QList<int>& rows) const
     {
         QTreeWidget* list = List(name);

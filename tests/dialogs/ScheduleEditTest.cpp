@@ -4,25 +4,13 @@
 #include "dialogs/ScheduleEdit.h"
 #include "records/FileLimits.h"
 #include "records/Variables.h"
-#include "support/TestEnv.h"
+#include "ScheduleEnv.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-class ScheduleEdit : public TestEnv {
-protected:
-    void SetUp() override
-    {
-        TestEnv::SetUp();
-        V.SwitcherInputCount = 8;
-        V.InputAlphas = { u"MIC 1"_s, u"MIC 2"_s, u"CD 3"_s, u"SAT 4"_s, u"NEWS 5"_s, u"LINE 6"_s,
-            u"LINE 7"_s, u"LINE 8"_s };
-        V.SwitcherOutputCount = 8;
-        V.OutputAlphas = { u"Out 1"_s, u"Out 2"_s, u"Out 3"_s, u"Out 4"_s, u"Out 5"_s, u"STUDIO B"_s,
-            u"Out 7"_s, u"Out 8"_s };
-    }
-};
+class ScheduleEdit : public ScheduleEnv { };
 
 EventRecord At(const char* time, const char* label = "")
 {

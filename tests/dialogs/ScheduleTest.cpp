@@ -5,7 +5,8 @@
 #include "dialogs/frmSchedule.h"
 #include "dialogs/Modal.h"
 #include "records/Variables.h"
-#include "support/TestEnv.h"
+#include "ScheduleEnv.h"
+#include "support/Input.h"
 #include "support/WindowProbe.h"
 
 #include <QApplication>
@@ -14,7 +15,6 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -26,20 +26,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-void Key(QWidget* target, Qt::Key key, const QString& text = QString())
-{
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-    QApplication::sendEvent(target, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
-    QApplication::sendEvent(target, &release);
-}
-
-void Type(QWidget* target, const QString& text)
-{
-    for (const QChar c : text)
-        Key(target, Qt::Key(c.toUpper().unicode()), QString(c));
-}
 
 EventRecord Event(
     const char* time, qint16 days, bool active = true, qint16 source = 16383, const char* label = "None")
@@ -56,17 +42,11 @@ EventRecord Event(
 
 constexpr qint16 MoToFr = 31;
 
-class ScheduleEditor : public TestEnv {
+class ScheduleEditor : public ScheduleEnv {
 protected:
     void SetUp() override
     {
-        TestEnv::SetUp();
-        V.SwitcherInputCount = 8;
-        V.InputAlphas = { u"MIC 1"_s, u"MIC 2"_s, u"CD 3"_s, u"SAT 4"_s, u"NEWS 5"_s, u"LINE 6"_s,
-            u"LINE 7"_s, u"LINE 8"_s };
-        V.SwitcherOutputCount = 8;
-        V.OutputAlphas = { u"Out 1"_s, u"Out 2"_s, u"Out 3"_s, u"Out 4"_s, u"Out 5"_s, u"STUDIO B"_s,
-            u"Out 7"_s, u"Out 8"_s };
+        ScheduleEnv::SetUp();
         V.OutputCount = 2;
         V.Outputs.resize(2);
         V.Outputs[0].Dest = 1;

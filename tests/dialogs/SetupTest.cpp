@@ -8,6 +8,7 @@
 #include "records/EventsFile.h"
 #include "records/Variables.h"
 #include "support/FakeDialogs.h"
+#include "support/Input.h"
 #include "support/SocketEnv.h"
 #include "support/WindowProbe.h"
 
@@ -15,9 +16,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QFocusEvent>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLayout>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -27,26 +26,6 @@ using namespace Qt::StringLiterals;
 using Dialogs::Kind;
 
 namespace {
-
-void Key(QWidget* target, Qt::Key key, const QString& text = QString())
-{
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-    QApplication::sendEvent(target, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
-    QApplication::sendEvent(target, &release);
-}
-
-void Type(QWidget* target, const QString& text)
-{
-    for (const QChar c : text)
-        Key(target, Qt::Key(c.toUpper().unicode()), QString(c));
-}
-
-void Leave(QWidget* target)
-{
-    QFocusEvent e(QEvent::FocusOut, Qt::TabFocusReason);
-    QApplication::sendEvent(target, &e);
-}
 
 // A switcher of 8 outputs and 4 relays; five panels on outputs 1 to 5, the
 // second with two events; the real Setup dialog and fakes for the others.
@@ -100,11 +79,6 @@ protected:
     QPushButton* Button(const char* name) const { return C<QPushButton>(name); }
     QRadioButton* Option(const char* name, int k) const { return Element<QRadioButton>(dialog, name, k); }
     QGroupBox* Editor() const { return C<QGroupBox>("FrOutputSelect"); }
-    void Choose(QComboBox* box, int entry)
-    {
-        box->setCurrentIndex(entry);
-        Q_EMIT box->activated(entry);
-    }
     int CheckedOption(const char* name, int n) const
     {
         for (int k = 0; k < n; ++k)

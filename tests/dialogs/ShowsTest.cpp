@@ -9,17 +9,15 @@
 #include "records/ShowsFile.h"
 #include "records/Variables.h"
 #include "support/FakeDialogs.h"
+#include "support/Input.h"
 #include "support/WindowProbe.h"
 #include "watch/ShowsEnv.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
-#include <QFocusEvent>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTreeWidget>
 #include <functional>
@@ -28,33 +26,6 @@ using namespace Qt::StringLiterals;
 using Dialogs::Kind;
 
 namespace {
-
-void Key(QWidget* target, Qt::Key key, const QString& text = QString())
-{
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-    QApplication::sendEvent(target, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
-    QApplication::sendEvent(target, &release);
-}
-
-void Type(QWidget* target, const QString& text)
-{
-    for (const QChar c : text)
-        Key(target, Qt::Key(c.toUpper().unicode()), QString(c));
-}
-
-void Leave(QWidget* target)
-{
-    QFocusEvent e(QEvent::FocusOut, Qt::MouseFocusReason);
-    QApplication::sendEvent(target, &e);
-}
-
-// A choice in the list of a combo box, as a click makes it.
-void Choose(QComboBox* box, int entry)
-{
-    box->setCurrentIndex(entry);
-    Q_EMIT box->activated(entry);
-}
 
 // Three shows on a switcher of 256 inputs and outputs.
 class ShowEditor : public ShowsEnv {
@@ -469,7 +440,7 @@ TEST_F(ShowEditor, ATimeLeftShortIsStoredInFull)
         start->clear();
         Type(start, u"123"_s);
         EXPECT_EQ(start->text(), u"12:3"_s);
-        Leave(start); // a click on a navigation button takes the focus
+        Leave(start, Qt::MouseFocusReason); // a click on a navigation button takes the focus
         Click(d, "cmdForward");
         Click(d, "cmdBack");
         EXPECT_EQ(Text(d, "txtStartTime"), u"12:03:00"_s);

@@ -6,16 +6,14 @@
 #include "dialogs/SilenceDetectLists.h"
 #include "records/Variables.h"
 #include "support/FakeSwitcher.h"
+#include "support/Input.h"
 #include "support/SocketEnv.h"
 #include "support/WindowProbe.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QFocusEvent>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <memory>
@@ -23,26 +21,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-void Key(QWidget* target, Qt::Key key, const QString& text = QString())
-{
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-    QApplication::sendEvent(target, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
-    QApplication::sendEvent(target, &release);
-}
-
-void Type(QWidget* target, const QString& text)
-{
-    for (const QChar c : text)
-        Key(target, Qt::Key(c.toUpper().unicode()), QString(c));
-}
-
-void Leave(QWidget* target)
-{
-    QFocusEvent e(QEvent::FocusOut, Qt::TabFocusReason);
-    QApplication::sendEvent(target, &e);
-}
 
 TEST(SilenceDetectLists, ThresholdAndTimeTexts)
 {

@@ -1,3 +1,4 @@
+#include "dialogs/EntryKeys.h"
 #include "dialogs/TimeEntry.h"
 
 #include <QKeyEvent>

@@ -8,12 +8,10 @@
 #include "PanelFixture.h"
 #include "records/Logs.h"
 #include "support/FakeSocket.h"
+#include "support/RelayFrames.h"
 #include "support/WindowProbe.h"
 
 #include <QStringList>
-
-inline const QByteArray LatchRelay2 = Hex("FE 44 00 00 00 01 00 45 FF");
-inline const QByteArray ReleaseRelay2 = Hex("FE 40 00 00 00 01 00 41 FF");
 
 class AlarmFixture : public PanelFixture {
 protected:

@@ -3,14 +3,13 @@
 // replans after. Fake dialogs stand in for the ones still to come.
 
 #include "dialogs/Dialogs.h"
-#include "PanelFixture.h"
+#include "OpenerFixture.h"
 #include "records/ConfigFile.h"
 #include "records/EventsFile.h"
 #include "records/Logs.h"
 #include "support/FakeDialogs.h"
 #include "support/WindowProbe.h"
 
-#include <QFile>
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
@@ -21,29 +20,12 @@ using Dialogs::Kind;
 
 namespace {
 
-const QStringList DataFiles { u"zalconfig.ini"_s, u"ZALEvents.dat"_s, u"ZALShows.dat"_s };
-
-EventRecord Event(const char* time, const char* label)
-{
-    EventRecord e;
-    e.Time = QString::fromLatin1(time);
-    e.Active = FlagTrue;
-    e.Days = 127;
-    e.Label = QString::fromLatin1(label);
-    e.Source = UndefinedChannel;
-    return e;
-}
-
-class Openers : public PanelFixture {
+class Openers : public OpenerFixture {
 protected:
     void SetUp() override
     {
-        PanelFixture::SetUp();
-        SetOutputs(3);
-        for (OutputRecord& o : V.Outputs) {
-            o.Label = u"None"_s;
-            o.Events = { EventRecord {} };
-        }
+        OpenerFixture::SetUp();
+        SetPlainOutputs(3);
         RemoveDataFiles();
         fakes = std::make_unique<FakeDialogs>(
             QList<Kind> { Kind::Setup, Kind::Shows, Kind::Schedule, Kind::SilenceDetect });
@@ -51,22 +33,9 @@ protected:
     void TearDown() override
     {
         fakes.reset();
-        PanelFixture::TearDown();
+        OpenerFixture::TearDown();
     }
 
-    void RemoveDataFiles() const
-    {
-        for (const QString& name : DataFiles)
-            QFile::remove(PathOf(name));
-    }
-    QStringList DataFilesWritten() const
-    {
-        QStringList written;
-        for (const QString& name : DataFiles)
-            if (QFile::exists(PathOf(name)))
-                written << name;
-        return written;
-    }
     void Click(const char* entry) const { Control<QAction>(w, entry)->trigger(); }
     QString ToolTip(int k) const { return SmallPanelOf(w, k).frDisplay->toolTip(); }
     void SetSetupFlags(qint16 value)

@@ -3,46 +3,37 @@
 // releases the alarm relay.
 
 #include "LampPicture.h"
-#include "monitor/frmMain.h"
+#include "LoopbackFixture.h"
 #include "monitor/Lamp.h"
 #include "records/Logs.h"
 #include "records/Variables.h"
-#include "support/SimulatedSwitcher.h"
-#include "support/TestEnv.h"
+#include "support/Input.h"
+#include "support/RelayFrames.h"
 #include "support/WindowProbe.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFrame>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <memory>
 
 namespace {
 
-const QByteArray Latch2 = Hex("FE 44 00 00 00 01 00 45 FF");
-const QByteArray Release2 = Hex("FE 40 00 00 00 01 00 41 FF");
-
-class EndToEnd : public TestEnv {
+class EndToEnd : public LoopbackFixture {
 protected:
+    EndToEnd()
+        : LoopbackFixture(8, 8, 4)
+    {
+    }
     void SetUp() override
     {
-        TestEnv::SetUp();
+        LoopbackFixture::SetUp();
         peer.OutputNames[1] = QStringLiteral("PGM L");
         peer.OutputNames[2] = QStringLiteral("PGM R");
         WriteConfig(peer.Port(), {1, 2, 3}, 2);
-        w = std::make_unique<frmMain>();
-        w->Form_Load();
-        w->show();
-        ASSERT_TRUE(WaitFor([] { return V.Connected && V.PendingReq1 == 0 && V.PendingReq4 == 0; }));
+        ASSERT_NO_FATAL_FAILURE(Start(LinkReady));
         ASSERT_TRUE(WaitFor([this] { return SmallPanelOf(w.get(), 0).shStatus->FillColor() == LampGreen; }));
         peer.Clear();
-    }
-    void TearDown() override
-    {
-        w.reset();
-        TestEnv::TearDown();
     }
     quint32 Small(int k) const { return SmallPanelOf(w.get(), k).shStatus->FillColor(); }
     quint32 Large(int k) const { return LargePanelOf(w.get(), k).shAltStatus->FillColor(); }
@@ -50,23 +41,8 @@ protected:
     {
         return WaitFor([&] { return peer.Messages().contains(m); });
     }
-    bool Row(const QString& text) const
-    {
-        for (const QString& r : ActivityRows().stringList())
-            if (r.endsWith(QStringLiteral(" - ") + text))
-                return true;
-        return false;
-    }
+    bool Row(const QString& text) const { return RowsWith(text) > 0; }
     bool Logged(const char* text) const { return ReadFile(QStringLiteral("EventLog.txt")).contains(text); }
-    void LeftClick(QWidget* target)
-    {
-        QMouseEvent e(QEvent::MouseButtonRelease, QPointF(3, 3), target->mapToGlobal(QPointF(3, 3)),
-                      Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(target, &e);
-    }
-
-    SimulatedSwitcher peer {8, 8, 4};
-    std::unique_ptr<frmMain> w;
 };
 
 TEST_F(EndToEnd, SwitcherFillsTheWindow)
@@ -94,7 +70,7 @@ TEST_F(EndToEnd, SilenceLatchesAndAudioReleases)
     peer.SetSilence(1, true);  // output 2, panel 2
     ASSERT_TRUE(WaitFor([this] { return Small(1) == LampRed; }));
     EXPECT_EQ(Large(1), LampRed);
-    EXPECT_TRUE(PeerGot(Latch2));
+    EXPECT_TRUE(PeerGot(LatchRelay2));
     EXPECT_TRUE(Row(QStringLiteral("PGM L    [0002] Silence Alarm Status ON!")));
     EXPECT_TRUE(Row(QStringLiteral("Loss Alarm Report On")));
     EXPECT_TRUE(Logged("PGM L    [0002] Silence Alarm Status ON!"));
@@ -103,7 +79,7 @@ TEST_F(EndToEnd, SilenceLatchesAndAudioReleases)
 
     peer.SetSilence(1, false);
     ASSERT_TRUE(WaitFor([this] { return Small(1) == LampGreen; }));
-    EXPECT_TRUE(PeerGot(Release2));
+    EXPECT_TRUE(PeerGot(ReleaseRelay2));
     EXPECT_TRUE(Row(QStringLiteral("PGM L    [0002] Silence Alarm Status OFF!")));
     EXPECT_TRUE(Row(QStringLiteral("Loss Alarm Report Off")));
     EXPECT_TRUE(WaitFor([this] { return Control<Lamp>(w.get(), "shAlarm")->FillColor() == LampGrey; }));
@@ -113,10 +89,10 @@ TEST_F(EndToEnd, SilenceLatchesAndAudioReleases)
 TEST_F(EndToEnd, CancelButtonReleases)
 {
     peer.SetSilence(2, true);
-    ASSERT_TRUE(PeerGot(Latch2));
+    ASSERT_TRUE(PeerGot(LatchRelay2));
     ASSERT_TRUE(WaitFor([this] { return V.RelayStates[1] == 1; }));
     Control<QPushButton>(w.get(), "cmdCancel")->click();
-    EXPECT_TRUE(PeerGot(Release2));
+    EXPECT_TRUE(PeerGot(ReleaseRelay2));
     EXPECT_TRUE(Row(QStringLiteral("Loss Alarm Report Canceled")));
     EXPECT_TRUE(WaitFor([this] { return Control<Lamp>(w.get(), "shAlarm")->FillColor() == LampGrey; }));
     EXPECT_EQ(Small(2), LampRed);  // the lamp stays red; only the relay was released
@@ -125,12 +101,12 @@ TEST_F(EndToEnd, CancelButtonReleases)
 TEST_F(EndToEnd, LeftClickOnThePanelCancelsItsAlarm)
 {
     peer.SetSilence(2, true);
-    ASSERT_TRUE(PeerGot(Latch2));
+    ASSERT_TRUE(PeerGot(LatchRelay2));
     ASSERT_TRUE(WaitFor([this] { return V.RelayStates[1] == 1; }));
-    LeftClick(SmallPanelOf(w.get(), 2).frDisplay);
+    MouseUp(SmallPanelOf(w.get(), 2).frDisplay, Qt::LeftButton);
     EXPECT_EQ(Small(2), LampYellow);
     EXPECT_EQ(Large(2), LampYellow);
-    EXPECT_TRUE(PeerGot(Release2));
+    EXPECT_TRUE(PeerGot(ReleaseRelay2));
     EXPECT_TRUE(Row(QStringLiteral("PGM R    [0003] Loss Alarm Canceled - User")));
     EXPECT_TRUE(Row(QStringLiteral("Loss Alarm Report Off")));
 }
@@ -171,7 +147,7 @@ TEST_F(EndToEnd, StillSilentOutputHoldsTheRelay)
     peer.SetSilence(1, false);
     ASSERT_TRUE(WaitFor([this] { return Small(1) == LampGreen; }));
     Spin(100);
-    EXPECT_FALSE(peer.Messages().contains(Release2));
+    EXPECT_FALSE(peer.Messages().contains(ReleaseRelay2));
 }
 
 } // namespace

@@ -1,12 +1,12 @@
 #include "AlarmFixture.h"
+#include "support/Input.h"
+#include "support/RelayFrames.h"
 #include "support/WindowProbe.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QPushButton>
 
 namespace {
@@ -23,12 +23,6 @@ protected:
             if (onPopup)
                 onPopup(menu);
         };
-    }
-    static void Release(QWidget* target, Qt::MouseButton button)
-    {
-        QMouseEvent e(QEvent::MouseButtonRelease, QPointF(3, 3), target->mapToGlobal(QPointF(3, 3)), button,
-            Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(target, &e);
     }
     // Output 5 (panel 4) silent, its lamps red, the relay reported latched.
     void SilentOutputFive()
@@ -58,7 +52,7 @@ TEST_F(Clicks, LeftClickOnAPanelCancelsItsAlarm)
     for (const bool large : { false, true }) {
         SilentOutputFive();
         V.Outputs[4].AlarmState = AlarmStateNormal;
-        Release(Frame(large), Qt::LeftButton);
+        MouseUp(Frame(large), Qt::LeftButton);
         EXPECT_EQ(V.Outputs[4].AlarmState, AlarmStateCancelled) << large;
         EXPECT_EQ(Small(4), LampYellow) << large;
         EXPECT_EQ(Large(4), LampYellow) << large;
@@ -66,7 +60,7 @@ TEST_F(Clicks, LeftClickOnAPanelCancelsItsAlarm)
             << large;
         EXPECT_EQ(socket.written, ReleaseRelay2) << large;
         Forget();
-        Release(Frame(large), Qt::LeftButton); // a second click does nothing
+        MouseUp(Frame(large), Qt::LeftButton); // a second click does nothing
         EXPECT_TRUE(ActivityLines().isEmpty()) << large;
         EXPECT_TRUE(socket.written.isEmpty()) << large;
         Report(5, 0); // as the switcher's new state clears the mark
@@ -78,7 +72,7 @@ TEST_F(Clicks, CancelKeepsTheRelayWhileAnotherOutputIsSilent)
 {
     Report(2, 1);
     SilentOutputFive();
-    Release(Frame(false), Qt::LeftButton);
+    MouseUp(Frame(false), Qt::LeftButton);
     EXPECT_EQ(Small(4), LampYellow);
     EXPECT_EQ(ActivityLines(), QStringList { CanceledLine });
     EXPECT_TRUE(socket.written.isEmpty());
@@ -86,7 +80,7 @@ TEST_F(Clicks, CancelKeepsTheRelayWhileAnotherOutputIsSilent)
 
 TEST_F(Clicks, LeftClickOnAnotherColourStillMarksIt)
 {
-    Release(Frame(false), Qt::LeftButton);
+    MouseUp(Frame(false), Qt::LeftButton);
     EXPECT_EQ(V.Outputs[4].AlarmState, AlarmStateCancelled);
     EXPECT_EQ(Small(4), LampGreen);
     EXPECT_EQ(ActivityLines(), QStringList { CanceledLine });
@@ -108,8 +102,8 @@ TEST_F(Clicks, LeftClickThatDoesNothing)
         V.Outputs[4].Dest = c.dest;
         V.Outputs[4].Active = c.active;
         V.Outputs[4].AlarmState = AlarmStateNormal;
-        Release(Frame(false), Qt::LeftButton);
-        Release(Frame(true), Qt::LeftButton);
+        MouseUp(Frame(false), Qt::LeftButton);
+        MouseUp(Frame(true), Qt::LeftButton);
         EXPECT_EQ(V.Outputs[4].AlarmState, AlarmStateNormal) << c.what;
         EXPECT_TRUE(ActivityLines().isEmpty()) << c.what;
         EXPECT_TRUE(socket.written.isEmpty()) << c.what;
@@ -122,7 +116,7 @@ TEST_F(Clicks, LeftClickOnALabelDoesNothing)
 {
     SilentOutputFive();
     for (QWidget* label : Labels()) {
-        Release(label, Qt::LeftButton);
+        MouseUp(label, Qt::LeftButton);
         EXPECT_EQ(V.Outputs[4].AlarmState, AlarmStateNormal) << label->objectName().toStdString();
     }
     EXPECT_TRUE(ActivityLines().isEmpty());
@@ -149,7 +143,7 @@ TEST_F(Clicks, RightClickOpensTheConfigureMenu)
             V.SelectedOutput = 0;
             QWidget* t = w->findChild<QWidget*>(target->objectName().chopped(1) + QString::number(k));
             ASSERT_NE(t, nullptr);
-            Release(t, Qt::RightButton);
+            MouseUp(t, Qt::RightButton);
             const QString entry = k == 4 ? QStringLiteral("Disable") : QStringLiteral("Enable");
             EXPECT_EQ(popups, QStringList { QStringLiteral("Configure|") + entry })
                 << t->objectName().toStdString();
@@ -172,8 +166,8 @@ TEST_F(Clicks, MenuEntries)
 TEST_F(Clicks, OtherButtonsDoNothing)
 {
     SilentOutputFive();
-    Release(Frame(false), Qt::MiddleButton);
-    Release(Labels()[0], Qt::MiddleButton);
+    MouseUp(Frame(false), Qt::MiddleButton);
+    MouseUp(Labels()[0], Qt::MiddleButton);
     EXPECT_TRUE(popups.isEmpty());
     EXPECT_EQ(V.Outputs[4].AlarmState, AlarmStateNormal);
 }
@@ -182,7 +176,7 @@ TEST_F(Clicks, DisableAndEnableFromThePopup)
 {
     SilentOutputFive();
     onPopup = [](QMenu& menu) { menu.actions()[0]->trigger(); };
-    Release(Frame(false), Qt::RightButton);
+    MouseUp(Frame(false), Qt::RightButton);
     EXPECT_EQ(V.Outputs[4].Active, FlagFalse);
     EXPECT_EQ(Small(4), LampGrey);
     EXPECT_EQ(Large(4), LampGrey);
@@ -192,7 +186,7 @@ TEST_F(Clicks, DisableAndEnableFromThePopup)
     EXPECT_EQ(socket.written, ReleaseRelay2);
     RelayLatched(false); // as the switcher reports it
     Forget();
-    Release(Frame(true), Qt::RightButton);
+    MouseUp(Frame(true), Qt::RightButton);
     EXPECT_EQ(popups.last(), QStringLiteral("Configure|Enable"));
     EXPECT_EQ(V.Outputs[4].Active, FlagTrue);
     EXPECT_EQ(Small(4), LampRed); // follows the reported state at once
@@ -275,11 +269,11 @@ TEST_F(Clicks, PanelsBeyondTheSmallOnesStillAnswer)
     Report(131, 1);
     RelayLatched(true);
     Forget();
-    Release(LargePanelOf(w, 130).frAltDisplay, Qt::LeftButton);
+    MouseUp(LargePanelOf(w, 130).frAltDisplay, Qt::LeftButton);
     EXPECT_EQ(V.Outputs[130].AlarmState, AlarmStateCancelled);
     EXPECT_EQ(Large(130), LampYellow);
     EXPECT_EQ(socket.written, ReleaseRelay2);
-    Release(LargePanelOf(w, 131).lblAltChanLabel, Qt::RightButton);
+    MouseUp(LargePanelOf(w, 131).lblAltChanLabel, Qt::RightButton);
     EXPECT_EQ(V.SelectedOutput, 131);
 }
 

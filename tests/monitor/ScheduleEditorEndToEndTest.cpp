@@ -4,27 +4,21 @@
 
 #include "dialogs/frmSchedule.h"
 #include "dialogs/Modal.h"
-#include "monitor/frmMain.h"
+#include "LoopbackFixture.h"
 #include "records/Clock.h"
 #include "records/EventsFile.h"
 #include "records/Logs.h"
 #include "records/Variables.h"
-#include "support/SimulatedSwitcher.h"
-#include "support/TestEnv.h"
+#include "support/Input.h"
 #include "support/WindowProbe.h"
 #include "watch/Schedule.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QElapsedTimer>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
-#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -57,50 +51,12 @@ QByteArray EventsFile(const QList<QByteArray>& records)
     return f;
 }
 
-void Key(QWidget* target, Qt::Key key, const QString& text)
-{
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-    QApplication::sendEvent(target, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
-    QApplication::sendEvent(target, &release);
-}
-
-void Type(QWidget* target, const QString& digits)
-{
-    for (const QChar c : digits)
-        Key(target, Qt::Key(c.unicode()), QString(c));
-}
-
-class ScheduleEditorEndToEnd : public TestEnv {
+class ScheduleEditorEndToEnd : public LoopbackFixture {
 protected:
-    void TearDown() override
+    ScheduleEditorEndToEnd()
+        : LoopbackFixture(8, 8, 4)
     {
-        w.reset();
-        TestEnv::TearDown();
     }
-    static void RunClockUntil(const QDateTime& from, const QDateTime& stop)
-    {
-        QElapsedTimer run;
-        run.start();
-        const QDateTime last = stop.addMSecs(999);
-        Clock::Set([from, last, run] { return qMin(from.addMSecs(run.elapsed()), last); });
-    }
-    void RightClick(QWidget* target)
-    {
-        QMouseEvent e(QEvent::MouseButtonRelease, QPointF(3, 3), target->mapToGlobal(QPointF(3, 3)),
-            Qt::RightButton, Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(target, &e);
-    }
-    int RowsWith(const QString& text) const
-    {
-        int n = 0;
-        for (const QString& r : ActivityRows().stringList())
-            n += r.endsWith(u" - "_s + text) ? 1 : 0;
-        return n;
-    }
-
-    SimulatedSwitcher peer { 8, 8, 4 };
-    std::unique_ptr<frmMain> w;
 };
 
 TEST_F(ScheduleEditorEndToEnd, ASavedEventIsWrittenPlannedAndTaken)
@@ -113,20 +69,14 @@ TEST_F(ScheduleEditorEndToEnd, ASavedEventIsWrittenPlannedAndTaken)
     WriteConfig(peer.Port(), { 3, 6 });
     WriteFile(u"ZALEvents.dat"_s, EventsFile({ earlier }));
     SetNow(start); // the clock stands still while the operator edits
-    w = std::make_unique<frmMain>();
-    w->Form_Load();
-    w->show();
-    ASSERT_TRUE(WaitFor([] {
-        return V.Connected && V.PendingReq1 == 0 && V.PendingReq4 == 0
-            && V.OutputAlphas.value(5) == u"STUDIO B"_s;
-    }));
+    Start([] { return LinkReady() && V.OutputAlphas.value(5) == u"STUDIO B"_s; });
     ASSERT_EQ(V.Outputs[1].EventCount, 1);
     ASSERT_EQ(V.Outputs[1].NextEvent, 0); // next week's 19:00, the only event
 
     // The operator right-clicks panel 2; "Configure Schedule" opens the editor.
     int popups = 0;
     w->PopupMenuShown = [&popups](QMenu&, const QPoint&) { ++popups; };
-    RightClick(SmallPanelOf(w.get(), 1).frDisplay);
+    MouseUp(SmallPanelOf(w.get(), 1).frDisplay, Qt::RightButton);
     ASSERT_EQ(popups, 1);
     ASSERT_EQ(V.SelectedOutput, 1);
 

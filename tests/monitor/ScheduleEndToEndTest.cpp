@@ -2,15 +2,9 @@
 // the event falls due a few seconds later, its take reaches the simulated
 // switcher once and its line reaches the activity list and EventLog.txt.
 
-#include "monitor/frmMain.h"
-#include "records/Clock.h"
+#include "LoopbackFixture.h"
 #include "records/Logs.h"
 #include "records/Variables.h"
-#include "support/SimulatedSwitcher.h"
-#include "support/TestEnv.h"
-
-#include <QElapsedTimer>
-#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -32,45 +26,18 @@ QByteArray EventsFile(const QTime& at, quint8 days, bool active, qint16 source)
     return f;
 }
 
-class ScheduleEndToEnd : public TestEnv {
+class ScheduleEndToEnd : public LoopbackFixture {
 protected:
+    ScheduleEndToEnd()
+        : LoopbackFixture(8, 8, 4)
+    {
+    }
     void SetUp() override
     {
-        TestEnv::SetUp();
+        LoopbackFixture::SetUp();
         peer.OutputNames[5] = u"STUDIO B"_s;
         WriteConfig(peer.Port(), { 6 });
     }
-    void TearDown() override
-    {
-        w.reset();
-        TestEnv::TearDown();
-    }
-    void Start()
-    {
-        w = std::make_unique<frmMain>();
-        w->Form_Load();
-        w->show();
-        ASSERT_TRUE(WaitFor([] { return V.Connected && V.PendingReq1 == 0 && V.PendingReq4 == 0; }));
-    }
-    // From now on the clock runs from start, and stops on the last
-    // millisecond of the second stop.
-    static void RunClockUntil(const QDateTime& start, const QDateTime& stop)
-    {
-        QElapsedTimer run;
-        run.start();
-        const QDateTime last = stop.addMSecs(999);
-        Clock::Set([start, last, run] { return qMin(start.addMSecs(run.elapsed()), last); });
-    }
-    int RowsWith(const QString& text) const
-    {
-        int n = 0;
-        for (const QString& r : ActivityRows().stringList())
-            n += r.endsWith(u" - "_s + text) ? 1 : 0;
-        return n;
-    }
-
-    SimulatedSwitcher peer { 8, 8, 4 };
-    std::unique_ptr<frmMain> w;
 };
 
 TEST_F(ScheduleEndToEnd, DueEventTakesItsSourceOnceAndIsLogged)
@@ -79,7 +46,7 @@ TEST_F(ScheduleEndToEnd, DueEventTakesItsSourceOnceAndIsLogged)
     const QDateTime due = start.addSecs(2);
     WriteFile(u"ZALEvents.dat"_s, EventsFile(due.time(), 1 << 4, false, 3));
     SetNow(start); // the clock stands still until the link is up
-    Start();
+    Start(LinkReady);
     ASSERT_EQ(V.Outputs[0].EventCount, 1);
     ASSERT_EQ(V.Outputs[0].NextEvent, 0);
     ASSERT_EQ(V.Outputs[0].Active, FlagTrue);

@@ -5,7 +5,8 @@
 
 #include "dialogs/Dialogs.h"
 #include "dialogs/frmSetup.h"
-#include "PanelFixture.h"
+#include "LoopbackFixture.h"
+#include "OpenerFixture.h"
 #include "records/ConfigFile.h"
 #include "records/EventsFile.h"
 #include "support/FakeDialogs.h"
@@ -13,7 +14,6 @@
 #include "support/WindowProbe.h"
 
 #include <QAction>
-#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <functional>
@@ -24,18 +24,10 @@ using Dialogs::Kind;
 
 namespace {
 
-const QStringList DataFiles { u"zalconfig.ini"_s, u"ZALEvents.dat"_s, u"ZALShows.dat"_s };
-
-EventRecord Event(const char* time, const char* label)
+// An event showing its custom label.
+EventRecord Labelled(const char* time, const char* label)
 {
-    EventRecord e;
-    e.Time = QString::fromLatin1(time);
-    e.Active = FlagTrue;
-    e.Days = 127;
-    e.DisplayOptions = DisplayCustomLabel;
-    e.Label = QString::fromLatin1(label);
-    e.Source = UndefinedChannel;
-    return e;
+    return Event(time, label, DisplayCustomLabel);
 }
 
 // The real Setup dialog; fakes for the dialogs it opens.
@@ -57,20 +49,12 @@ void Click(QDialog& d, const char* button)
 
 // Five panels on outputs 1 to 5; the second and the fourth have events,
 // and the files hold them.
-class SetupSaves : public PanelFixture {
+class SetupSaves : public OpenerFixture {
 protected:
     void SetUp() override
     {
-        PanelFixture::SetUp();
-        SetOutputs(5);
-        for (OutputRecord& o : V.Outputs) {
-            o.Label = u"None"_s;
-            o.Events = { EventRecord {} };
-        }
-        V.Outputs[1].Events = { Event("08:00:00", "Second A"), Event("18:00:00", "Second B") };
-        V.Outputs[1].EventCount = 2;
-        V.Outputs[3].Events = { Event("09:30:00", "Fourth") };
-        V.Outputs[3].EventCount = 1;
+        OpenerFixture::SetUp();
+        FivePanels();
         ASSERT_TRUE(WriteConfigFile());
         WriteEventsFile();
         RealSetupAndFakes(&log);
@@ -78,20 +62,16 @@ protected:
     void TearDown() override
     {
         Dialogs::Reset();
-        PanelFixture::TearDown();
+        OpenerFixture::TearDown();
     }
-    void RemoveDataFiles() const
+    // The five panels, the second and the fourth with their events.
+    void FivePanels()
     {
-        for (const QString& name : DataFiles)
-            QFile::remove(PathOf(name));
-    }
-    QStringList DataFilesWritten() const
-    {
-        QStringList written;
-        for (const QString& name : DataFiles)
-            if (QFile::exists(PathOf(name)))
-                written << name;
-        return written;
+        SetPlainOutputs(5);
+        V.Outputs[1].Events = { Labelled("08:00:00", "Second A"), Labelled("18:00:00", "Second B") };
+        V.Outputs[1].EventCount = 2;
+        V.Outputs[3].Events = { Labelled("09:30:00", "Fourth") };
+        V.Outputs[3].EventCount = 1;
     }
     // Opens Setup from the menu; edit drives it and closes it.
     void RunSetup(const std::function<void(frmSetup&)>& edit)
@@ -165,16 +145,7 @@ TEST_F(SetupSaves, EachScheduleStaysWithItsOutputAfterARestart)
             EXPECT_EQ(Panels(), e.after);
 
             // Back to the five panels for the next edit.
-            SetOutputs(5);
-            for (int k = 0; k < 5; ++k) {
-                V.Outputs[k].Label = u"None"_s;
-                V.Outputs[k].Events = { EventRecord {} };
-                V.Outputs[k].EventCount = 0;
-            }
-            V.Outputs[1].Events = { Event("08:00:00", "Second A"), Event("18:00:00", "Second B") };
-            V.Outputs[1].EventCount = 2;
-            V.Outputs[3].Events = { Event("09:30:00", "Fourth") };
-            V.Outputs[3].EventCount = 1;
+            FivePanels();
             RealSetupAndFakes(&log);
         }
     }
@@ -200,7 +171,7 @@ TEST_F(SetupSaves, CancelAfterAScheduleEditFromSetupStillWritesTheFiles)
     RunSetup([this](frmSetup& d) {
         dialogScript.Answer([](QDialog& schedule) {
             EXPECT_EQ(schedule.objectName(), u"Schedule"_s);
-            V.Outputs[2].Events = { Event("07:15:00", "Third") }; // as the editor saves an event
+            V.Outputs[2].Events = { Labelled("07:15:00", "Third") }; // as the editor saves an event
             V.Outputs[2].EventCount = 1;
             V.ConfigChanged = FlagTrue;
             return int(QDialog::Accepted);
@@ -218,28 +189,27 @@ TEST_F(SetupSaves, CancelAfterAScheduleEditFromSetupStillWritesTheFiles)
 
 // A main window linked to one simulated switcher, with a second one
 // listening on another port.
-class SetupReconnects : public TestEnv {
+class SetupReconnects : public LoopbackFixture {
 protected:
+    SetupReconnects()
+        : LoopbackFixture(8, 8, 4)
+    {
+    }
     void SetUp() override
     {
-        TestEnv::SetUp();
-        WriteConfig(first.Port(), { 1, 2 });
-        w = std::make_unique<frmMain>();
-        w->Form_Load();
-        w->show();
-        ASSERT_TRUE(WaitFor([] { return V.Connected && V.SwitcherOutputCount == 8 && V.PendingReq1 == 0; }));
+        LoopbackFixture::SetUp();
+        WriteConfig(peer.Port(), { 1, 2 });
+        ASSERT_NO_FATAL_FAILURE(
+            Start([] { return V.Connected && V.SwitcherOutputCount == 8 && V.PendingReq1 == 0; }));
         RealSetupAndFakes(&log);
     }
     void TearDown() override
     {
         Dialogs::Reset();
-        w.reset();
-        TestEnv::TearDown();
+        LoopbackFixture::TearDown();
     }
 
-    SimulatedSwitcher first { 8, 8, 4 };
     SimulatedSwitcher second { 16, 16, 4 };
-    std::unique_ptr<frmMain> w;
     QStringList log;
 };
 
@@ -255,8 +225,8 @@ TEST_F(SetupReconnects, ANewPortClosesTheLinkAndThePollTimerOpensItThere)
     Control<QAction>(w.get(), "mnuSetup")->trigger();
     EXPECT_EQ(V.ServerPort, port);
     ASSERT_TRUE(WaitFor([this] { return second.HasClient() && V.Connected && V.SwitcherOutputCount == 16; }));
-    EXPECT_FALSE(first.HasClient());
-    EXPECT_EQ(first.Connections(), 1);
+    EXPECT_FALSE(peer.HasClient());
+    EXPECT_EQ(peer.Connections(), 1);
     const QByteArray line = "Server IP Port=" + QByteArray::number(port) + "\r\n";
     EXPECT_TRUE(ReadFile(u"zalconfig.ini"_s).contains(line));
 }

@@ -4,18 +4,16 @@
 // an on-air show whose threshold changed gets its monitor made anew.
 
 #include "dialogs/frmShows.h"
-#include "monitor/frmMain.h"
+#include "LoopbackFixture.h"
 #include "records/Clock.h"
 #include "records/ShowsFile.h"
 #include "records/Variables.h"
-#include "support/SimulatedSwitcher.h"
-#include "support/TestEnv.h"
+#include "support/Input.h"
 #include "support/WindowProbe.h"
 
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
-#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -44,17 +42,15 @@ ShowRecord Show(const QString& title, const char* start, qint16 downlink)
     return s;
 }
 
-void Choose(QComboBox* box, int entry)
-{
-    box->setCurrentIndex(entry);
-    Q_EMIT box->activated(entry);
-}
-
-class ShowEditorEndToEnd : public TestEnv {
+class ShowEditorEndToEnd : public LoopbackFixture {
 protected:
+    ShowEditorEndToEnd()
+        : LoopbackFixture(16, 16, 4)
+    {
+    }
     void SetUp() override
     {
-        TestEnv::SetUp();
+        LoopbackFixture::SetUp();
         Clock::Set([this] { return now; });
         WriteConfig(peer.Port(), { 1 }, 2);
         // Dropped and Louder are on air at the start, Kept goes on air at 10:00:30.
@@ -70,21 +66,6 @@ protected:
         WriteShowsFile();
         ResetVariables();
     }
-    void TearDown() override
-    {
-        w.reset();
-        TestEnv::TearDown();
-    }
-    void Start()
-    {
-        w = std::make_unique<frmMain>();
-        w->Form_Load();
-        w->show();
-        ASSERT_TRUE(WaitFor([] {
-            return V.Connected && V.SwitcherOutputCount == 16 && V.PendingReq1 == 0 && V.PendingReq2 == 0
-                && V.PendingReq3 == 0 && V.PendingReq4 == 0;
-        }));
-    }
     // Clears of a pool output (from 0) that the switcher got.
     int Clears(int output) const
     {
@@ -93,13 +74,11 @@ protected:
     }
 
     QDateTime now { QDate(2025, 6, 2), QTime(10, 0, 0) }; // a Monday
-    SimulatedSwitcher peer { 16, 16, 4 };
-    std::unique_ptr<frmMain> w;
 };
 
 TEST_F(ShowEditorEndToEnd, OkKeepsWhatWentOnAirAndRemakesWhatChanged)
 {
-    Start();
+    Start([] { return ImageComplete(16); });
     ASSERT_TRUE(WaitFor([this] { return V.ActiveShowCount == 2 && peer.Routes[10] == 3 && peer.Routes[11] == 4; }));
 
     dialogScript.AnswerAs<frmShows>([this](frmShows& d) {

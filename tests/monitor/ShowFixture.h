@@ -4,12 +4,10 @@
 
 #include "AlarmFixture.h"
 #include "records/Clock.h"
+#include "support/Input.h"
 #include "support/ShowRecords.h"
 #include "support/WindowProbe.h"
 #include "watch/PollTick.h"
-
-#include <QApplication>
-#include <QMouseEvent>
 
 struct ShowPanelView {
     QFrame* frShowDisplay;
@@ -24,13 +22,6 @@ inline ShowPanelView ShowPanelOf(const QObject* w, int k)
     return { Element<QFrame>(w, "frShowDisplay", k), Element<QLabel>(w, "lblShowName", k),
         Element<Lamp>(w, "shShowtStatus", k), Element<QLabel>(w, "lblShowOutput", k),
         Element<QLabel>(w, "lblShowSource", k) };
-}
-
-inline void MouseUp(QWidget* target, Qt::MouseButton button)
-{
-    QMouseEvent e(QEvent::MouseButtonRelease, QPointF(3, 3), target->mapToGlobal(QPointF(3, 3)), button,
-        Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &e);
 }
 
 class ShowFixture : public AlarmFixture {

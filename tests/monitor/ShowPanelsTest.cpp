@@ -5,6 +5,8 @@
 #include "monitor/ActivityView.h"
 #include "records/Logs.h"
 #include "ShowFixture.h"
+#include "support/Input.h"
+#include "support/RelayFrames.h"
 #include "watch/OnAirShows.h"
 
 #include <QCheckBox>

@@ -4,26 +4,28 @@
 // from the status window, and the show going off air.
 
 #include "dialogs/frmShowSilenceStatus.h"
+#include "LoopbackFixture.h"
 #include "records/ShowsFile.h"
 #include "ShowFixture.h"
-#include "support/SimulatedSwitcher.h"
+#include "support/Input.h"
+#include "support/RelayFrames.h"
 
 #include <QCheckBox>
 #include <QPushButton>
-#include <memory>
 
 namespace {
 
 using namespace Qt::StringLiterals;
 
-const QByteArray Latch2 = Hex("FE 44 00 00 00 01 00 45 FF");
-const QByteArray Release2 = Hex("FE 40 00 00 00 01 00 41 FF");
-
-class ShowsEndToEnd : public TestEnv {
+class ShowsEndToEnd : public LoopbackFixture {
 protected:
+    ShowsEndToEnd()
+        : LoopbackFixture(16, 16, 4)
+    {
+    }
     void SetUp() override
     {
-        TestEnv::SetUp();
+        LoopbackFixture::SetUp();
         peer.OutputNames[3] = u"Show Out"_s;
         peer.InputNames[5] = u"Sat Rx"_s;
         At(QTime(10, 0, 0));
@@ -37,28 +39,13 @@ protected:
         WriteFile(u"zalconfig.ini"_s, ReadFile(u"zalconfig.ini"_s).replace("Program Mode=Output", "Program Mode=Show"));
         ResetVariables();
     }
-    void TearDown() override
-    {
-        w.reset();
-        TestEnv::TearDown();
-    }
     void At(const QTime& t) { SetNow(QDateTime(QDate(2025, 6, 2), t)); }
-    void Start()
-    {
-        w = std::make_unique<frmMain>();
-        w->Form_Load();
-        w->show();
-        ASSERT_TRUE(WaitFor([] {
-            return V.Connected && V.SwitcherOutputCount == 16 && V.PendingReq1 == 0 && V.PendingReq2 == 0
-                && V.PendingReq3 == 0 && V.PendingReq4 == 0;
-        }));
-    }
     // The takes, clears and detector set-ups the switcher got, in order.
     QList<QByteArray> Routing() const
     {
         QList<QByteArray> m;
         for (const QByteArray& x : peer.Messages())
-            if ((x[0] == char(0xFE) || x[0] == char(0xCB)) && x != Latch2 && x != Release2)
+            if ((x[0] == char(0xFE) || x[0] == char(0xCB)) && x != LatchRelay2 && x != ReleaseRelay2)
                 m << x;
         return m;
     }
@@ -66,14 +53,11 @@ protected:
     ShowPanelView Panel() const { return ShowPanelOf(w.get(), 0); }
     quint32 Lamp0() const { return Panel().shShowtStatus->FillColor(); }
     void Tick() { w->tmrPoll_Timer(); }
-
-    SimulatedSwitcher peer { 16, 16, 4 };
-    std::unique_ptr<frmMain> w;
 };
 
 TEST_F(ShowsEndToEnd, OnAirSilenceCancelTakeAudioOffAir)
 {
-    Start();
+    Start([] { return ImageComplete(16); });
     Tick();
     ASSERT_TRUE(WaitFor([this] { return Routing().size() == 6; }));
     EXPECT_EQ(Routing(),
@@ -97,7 +81,7 @@ TEST_F(ShowsEndToEnd, OnAirSilenceCancelTakeAudioOffAir)
     for (int tick = 0; tick < 3; ++tick)
         Tick(); // still silent, the relay latched: nothing more
     Spin(50);
-    EXPECT_EQ(peer.Messages().count(Latch2), 1);
+    EXPECT_EQ(peer.Messages().count(LatchRelay2), 1);
     EXPECT_EQ(peer.RelayStates[1], 1);
     EXPECT_EQ(Rows(u"Loss Alarm Report On"_s), 1);
 
@@ -141,9 +125,9 @@ TEST_F(ShowsEndToEnd, OnAirSilenceCancelTakeAudioOffAir)
 TEST_F(ShowsEndToEnd, RestartWithTheRelayLatchedAndNothingSilentReleasesIt)
 {
     peer.RelayStates[1] = 1; // left latched before this run, reported before the relay names
-    Start();
+    Start([] { return ImageComplete(16); });
     ASSERT_TRUE(WaitFor([] { return V.ActiveShowCount == 1; }));
-    ASSERT_TRUE(WaitFor([this] { return peer.Messages().contains(Release2); }));
+    ASSERT_TRUE(WaitFor([this] { return peer.Messages().contains(ReleaseRelay2); }));
     EXPECT_TRUE(WaitFor([] { return V.RelayStates[1] == 0; }));
     EXPECT_EQ(Rows(u"Loss Alarm Report Off"_s), 1);
     EXPECT_EQ(Lamp0(), LampGreen);

@@ -2,6 +2,7 @@
 #include "LampPicture.h"
 #include "link/Decoder.h"
 #include "support/FakeSwitcher.h"
+#include "support/RelayFrames.h"
 #include "support/WindowProbe.h"
 #include "watch/LossAlarm.h"
 

@@ -12,7 +12,9 @@
 #include <QObject>
 #include <QPushButton>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 // The child of w named name; a test failure when there is none.
@@ -44,6 +46,15 @@ inline int Elements(const QObject* w, const char* name)
     while (w->findChild<QObject*>(QString::fromLatin1(name) + QString::number(n)))
         ++n;
     return n;
+}
+
+// The texts of a list's rows in one column, top row first.
+inline QStringList ColumnTexts(const QTreeWidget* list, int column = 0)
+{
+    QStringList texts;
+    for (int r = 0; r < list->topLevelItemCount(); ++r)
+        texts << list->topLevelItem(r)->text(column);
+    return texts;
 }
 
 struct SmallPanelView {

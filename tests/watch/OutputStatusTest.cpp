@@ -1,14 +1,12 @@
 #include "link/Sending.h"
 #include "records/Logs.h"
 #include "records/Variables.h"
+#include "support/RelayFrames.h"
 #include "support/SocketEnv.h"
 #include "watch/LossAlarm.h"
 #include "watch/OutputStatus.h"
 
 namespace {
-
-const QByteArray LatchRelay2 = Hex("FE 44 00 00 00 01 00 45 FF");
-const QByteArray ReleaseRelay2 = Hex("FE 40 00 00 00 01 00 41 FF");
 
 constexpr quint32 Grey = LampGrey, Green = LampGreen, Red = LampRed, Yellow = LampYellow, Cyan = LampCyan;
 

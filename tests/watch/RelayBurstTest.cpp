@@ -1,12 +1,11 @@
 #include "records/Logs.h"
 #include "records/Variables.h"
+#include "support/RelayFrames.h"
 #include "support/SocketEnv.h"
 #include "watch/LossAlarm.h"
 
 namespace {
 
-const QByteArray Latch = Hex("FE 44 00 00 00 01 00 45 FF");
-const QByteArray Release = Hex("FE 40 00 00 00 01 00 41 FF");
 const QString Location = QStringLiteral("Error updating status");
 
 // The relay rule against a switcher that answers only when a case says so.
@@ -50,7 +49,9 @@ protected:
     {
         QString sent;
         for (const QByteArray& m : socket.writes)
-            sent += m == Latch ? QLatin1Char('L') : m == Release ? QLatin1Char('R') : QLatin1Char('?');
+            sent += m == LatchRelay2 ? QLatin1Char('L')
+                : m == ReleaseRelay2 ? QLatin1Char('R')
+                                     : QLatin1Char('?');
         return sent;
     }
 };

@@ -7,6 +7,8 @@
 #include "link/Sending.h"
 #include "link/TcpSocketWrench.h"
 #include "records/Logs.h"
+#include "support/LinkWaits.h"
+#include "support/RelayFrames.h"
 #include "support/SimulatedSwitcher.h"
 #include "watch/LossAlarm.h"
 #include "watch/PollTick.h"
@@ -15,9 +17,6 @@
 namespace {
 
 using namespace Qt::StringLiterals;
-
-const QByteArray Latch2 = Hex("FE 44 00 00 00 01 00 45 FF");
-const QByteArray Release2 = Hex("FE 40 00 00 00 01 00 41 FF");
 
 class ShowsOverTcp : public ShowsEnv {
 protected:
@@ -55,10 +54,7 @@ protected:
     void Connect()
     {
         ConnectToSwitcher();
-        ASSERT_TRUE(Until([] {
-            return V.Connected && V.SwitcherOutputCount == 16 && V.PendingReq1 == 0 && V.PendingReq2 == 0
-                && V.PendingReq3 == 0 && V.PendingReq4 == 0;
-        }));
+        ASSERT_TRUE(Until([] { return ImageComplete(16); }));
         peer.Clear();
     }
     // The takes and silence set-ups the switcher got, in order.
@@ -99,11 +95,11 @@ TEST_F(ShowsOverTcp, OnAirSilenceCancelAudioOffAir)
     PollTick();
     EXPECT_EQ(window.showLamps.value(0), LampRed);
     ASSERT_TRUE(Until([] { return V.RelayStates[1] == 1; }));
-    EXPECT_TRUE(peer.Messages().contains(Latch2));
+    EXPECT_TRUE(peer.Messages().contains(LatchRelay2));
     for (int tick = 0; tick < 3; ++tick)
         PollTick(); // still silent, relay latched: nothing more
     Until([] { return true; });
-    EXPECT_EQ(peer.MessagesOf(0xFE).count(Latch2), 1);
+    EXPECT_EQ(peer.MessagesOf(0xFE).count(LatchRelay2), 1);
     EXPECT_EQ(Rows(u"Loss Alarm Report On"_s), 1);
 
     CancelLossAlarm();
@@ -137,7 +133,7 @@ TEST_F(ShowsOverTcp, LatchedRelayWithNothingSilentIsReleased)
     peer.SetRelay(1, 1); // reported once the relay names are in
     ASSERT_TRUE(Until([] { return V.RelayStates[1] == 1; }));
     PollTick();
-    ASSERT_TRUE(Until([this] { return peer.Messages().contains(Release2); }));
+    ASSERT_TRUE(Until([this] { return peer.Messages().contains(ReleaseRelay2); }));
     EXPECT_TRUE(Until([] { return V.RelayStates[1] == 0; }));
     EXPECT_EQ(Rows(u"Loss Alarm Report Off"_s), 1);
 }
