@@ -2,7 +2,7 @@
 
 namespace {
 
-const QString Unknown = QStringLiteral("Uknown");
+const QString Unknown = UnknownName();
 const QString NothingRouted = QStringLiteral("-Off-");
 
 } // namespace
@@ -31,6 +31,23 @@ ChannelName ActiveSourceOf(qint16 Dest)
     if (!InRange(V.InputAlphas, s))
         return { Unknown, 0, true };
     return { V.InputAlphas[s], s + 1 };
+}
+
+QString UnknownName()
+{
+    return QStringLiteral("Uknown");
+}
+
+std::optional<QString> NameInTable(const QVector<QString>& alphas, qint16 count, qint16 channel)
+{
+    if (channel < 0 || channel >= count || !InRange(alphas, channel))
+        return std::nullopt;
+    return alphas[channel];
+}
+
+QString ChannelAlpha(const QVector<QString>& alphas, qint16 count, qint16 channel)
+{
+    return NameInTable(alphas, count, channel).value_or(Unknown);
 }
 
 QString Format0000(int n)

@@ -5,6 +5,8 @@
 #include "records/Variables.h"
 
 #include <QString>
+#include <QVector>
+#include <optional>
 
 // A channel's name and its number from 1 (0 when none is shown). "Uknown"
 // when the channel lies beyond its name table, "-Off-" when nothing is
@@ -21,6 +23,14 @@ ChannelName DestinationOf(qint16 Dest);
 // The input routed to switcher output Dest (from 1): the first source of
 // its crosspoint record.
 ChannelName ActiveSourceOf(qint16 Dest);
+
+// "Uknown": the name of a channel beyond its table.
+QString UnknownName();
+// The name of a channel (from 0) of a table of count channels; none when
+// the channel lies beyond the table.
+std::optional<QString> NameInTable(const QVector<QString>& alphas, qint16 count, qint16 channel);
+// The same name, or "Uknown" beyond the table.
+QString ChannelAlpha(const QVector<QString>& alphas, qint16 count, qint16 channel);
 
 // n in "0000" form (wider numbers keep all their digits).
 QString Format0000(int n);
