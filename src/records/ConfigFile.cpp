@@ -138,8 +138,6 @@ class Lines {
 public:
     explicit Lines(QStringView text)
         : text_(text)
-        , cr_(text.indexOf(QLatin1Char('\r')))
-        , lf_(text.indexOf(QLatin1Char('\n')))
     {
     }
     // False at the end of the text.
@@ -147,21 +145,17 @@ public:
     {
         if (start_ >= text_.size())
             return false;
-        if (cr_ >= 0 && cr_ < start_)
-            cr_ = text_.indexOf(QLatin1Char('\r'), start_);
-        if (lf_ >= 0 && lf_ < start_)
-            lf_ = text_.indexOf(QLatin1Char('\n'), start_);
-        const qsizetype end = cr_ < 0 ? (lf_ < 0 ? text_.size() : lf_) : (lf_ < 0 ? cr_ : qMin(cr_, lf_));
+        qsizetype end = start_;
+        while (end < text_.size() && text_[end] != u'\r' && text_[end] != u'\n')
+            ++end;
         line = text_.sliced(start_, end - start_);
-        start_ = end + (end == cr_ && lf_ == cr_ + 1 ? 2 : 1);
+        start_ = end + (text_.sliced(end).startsWith(u"\r\n") ? 2 : 1);
         return true;
     }
 
 private:
     QStringView text_;
     qsizetype start_ = 0;
-    qsizetype cr_;
-    qsizetype lf_;
 };
 
 // Reads the four lines after the section header; false when the text ends
