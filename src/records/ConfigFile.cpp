@@ -189,11 +189,18 @@ bool readLines(QStringView text)
     return true;
 }
 
+// The settings that a file may leave unset keep the program's defaults.
+// With these and positiveSetting's fallback the log size is never 0 after a read.
+void useUnsetDefaults()
+{
+    V.ServerIP = DefaultServerIP;
+    V.ServerPort = 1250;
+    V.MaxLogFileSize = 5000;
+}
+
 void useMissingFileDefaults()
 {
-    V.ServerPort = 1250;
-    V.ServerIP = DefaultServerIP;
-    V.MaxLogFileSize = 5000;
+    useUnsetDefaults();
     V.MaxDisplay = 100;
     OutputRecord o;
     o.Dest = 1;
@@ -214,14 +221,6 @@ void padOutputs()
     o.Events = QVector<EventRecord>(1);
     if (V.Outputs.size() < V.OutputCount)
         V.Outputs.resize(V.OutputCount, o);
-}
-
-// The settings that a file may leave unset keep the program's defaults.
-void useUnsetDefaults()
-{
-    V.ServerIP = DefaultServerIP;
-    V.ServerPort = 1250;
-    V.MaxLogFileSize = 5000;
 }
 
 // False, after its report, when the lines stop within a section or never
@@ -252,8 +251,6 @@ bool finishConfig(bool read)
     padOutputs();
     if (!read)
         giveEveryRecordAnEntry();
-    if (V.MaxLogFileSize == 0)
-        V.MaxLogFileSize = 5000;
     if (V.MaxDisplay == 0)
         V.MaxDisplay = 100;
     for (qint16 k = 0; k < V.OutputCount; ++k)
