@@ -311,18 +311,6 @@ AppError sectionLines(QString& text, qint16 n)
     return {};
 }
 
-// The whole file as it will be written, checked first.
-AppError configBytes(QByteArray& bytes)
-{
-    QString text;
-    text.reserve(200 + 90 * qMax<qsizetype>(V.OutputCount, 0));
-    AppError err = settingsLines(text);
-    for (qint16 n = 1; err.Number == ErrNone && n <= V.OutputCount; ++n)
-        err = sectionLines(text, n);
-    bytes = ToCp1252(text);
-    return err;
-}
-
 } // namespace
 
 bool ReadConfigFile()
@@ -346,14 +334,21 @@ bool ReadConfigBytes(const QByteArray& bytes)
     return finishConfig(readText(bytes));
 }
 
+// The whole file as it will be written, checked first.
 AppError ConfigFileBytes(QByteArray& bytes)
 {
-    return configBytes(bytes);
+    QString text;
+    text.reserve(200 + 90 * qMax<qsizetype>(V.OutputCount, 0));
+    AppError err = settingsLines(text);
+    for (qint16 n = 1; err.Number == ErrNone && n <= V.OutputCount; ++n)
+        err = sectionLines(text, n);
+    bytes = ToCp1252(text);
+    return err;
 }
 
 bool WriteConfigFile()
 {
-    return SaveRecordsFile(Config, configBytes);
+    return SaveRecordsFile(Config, ConfigFileBytes);
 }
 
 bool ValidateIPAddress(const QString& Text)

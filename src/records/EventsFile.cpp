@@ -164,21 +164,6 @@ AppError eventCount(qint16& n)
     return {};
 }
 
-// The whole file as it will be written, checked first.
-AppError eventsBytes(QByteArray& bytes)
-{
-    qint16 n = 0;
-    AppError err = eventCount(n);
-    LeWriter w;
-    w.Int16(FormatVersion);
-    w.Int16(n);
-    for (qsizetype k = 0; err.Number == ErrNone && k < outputsCovered(); ++k)
-        for (qint16 j = 0; err.Number == ErrNone && j < V.Outputs[k].EventCount; ++j)
-            err = writeRecord(w, k, V.Outputs[k].Events[j]);
-    bytes = w.bytes();
-    return err;
-}
-
 // Hands the records out to their outputs, corrects the counts and sorts.
 void takeEvents(const QVector<FileEvent>& list)
 {
@@ -210,12 +195,22 @@ void ReadEventsBytes(const QByteArray& bytes)
     takeEvents(readRecords(bytes));
 }
 
+// The whole file as it will be written, checked first.
 AppError EventsFileBytes(QByteArray& bytes)
 {
-    return eventsBytes(bytes);
+    qint16 n = 0;
+    AppError err = eventCount(n);
+    LeWriter w;
+    w.Int16(FormatVersion);
+    w.Int16(n);
+    for (qsizetype k = 0; err.Number == ErrNone && k < outputsCovered(); ++k)
+        for (qint16 j = 0; err.Number == ErrNone && j < V.Outputs[k].EventCount; ++j)
+            err = writeRecord(w, k, V.Outputs[k].Events[j]);
+    bytes = w.bytes();
+    return err;
 }
 
 void WriteEventsFile()
 {
-    SaveRecordsFile(Events, eventsBytes);
+    SaveRecordsFile(Events, EventsFileBytes);
 }

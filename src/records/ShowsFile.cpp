@@ -215,26 +215,6 @@ void writeShow(LeWriter& w, const ShowRecord& s)
         w.Int16(v);
 }
 
-// The whole file as it will be written, checked first.
-AppError showsBytes(QByteArray& bytes)
-{
-    if (!countFits(V.ShowCount, V.Shows.size()) || !countFits(V.SilenceOutCount, V.SilenceOuts.size()))
-        return MakeError(ErrOutOfRange, QStringLiteral("show or pool count"));
-    LeWriter w;
-    w.Int16(FormatVersion);
-    w.Int16(V.ShowCount);
-    for (qint16 i = 0; i < V.ShowCount; ++i) {
-        if (AppError e = checkShow(V.Shows[i], i); e.Number != ErrNone)
-            return e;
-        writeShow(w, V.Shows[i]);
-    }
-    w.Int16(V.SilenceOutCount);
-    for (qint16 j = 0; j < V.SilenceOutCount; ++j)
-        w.Int16(V.SilenceOuts[j].Output);
-    bytes = w.bytes();
-    return {};
-}
-
 // The title filled to 25 columns; a longer one keeps a blank before the times.
 QString listTitle(const QString& title)
 {
@@ -274,14 +254,29 @@ void ReadShowsBytes(const QByteArray& bytes)
     BuildSilenceOutTable();
 }
 
+// The whole file as it will be written, checked first.
 AppError ShowsFileBytes(QByteArray& bytes)
 {
-    return showsBytes(bytes);
+    if (!countFits(V.ShowCount, V.Shows.size()) || !countFits(V.SilenceOutCount, V.SilenceOuts.size()))
+        return MakeError(ErrOutOfRange, QStringLiteral("show or pool count"));
+    LeWriter w;
+    w.Int16(FormatVersion);
+    w.Int16(V.ShowCount);
+    for (qint16 i = 0; i < V.ShowCount; ++i) {
+        if (AppError e = checkShow(V.Shows[i], i); e.Number != ErrNone)
+            return e;
+        writeShow(w, V.Shows[i]);
+    }
+    w.Int16(V.SilenceOutCount);
+    for (qint16 j = 0; j < V.SilenceOutCount; ++j)
+        w.Int16(V.SilenceOuts[j].Output);
+    bytes = w.bytes();
+    return {};
 }
 
 void WriteShowsFile()
 {
-    SaveRecordsFile(ShowsData, showsBytes);
+    SaveRecordsFile(ShowsData, ShowsFileBytes);
 }
 
 void PrintShowList()
