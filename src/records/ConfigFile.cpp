@@ -2,7 +2,6 @@
 
 #include "records/Cp1252.h"
 #include "records/FileLimits.h"
-#include "records/Logs.h"
 #include "records/MainWindowPort.h"
 #include "records/TextNumber.h"
 #include "records/Variables.h"

@@ -2,7 +2,6 @@
 
 #include "records/FileLimits.h"
 #include "records/LittleEndian.h"
-#include "records/Logs.h"
 #include "records/Variables.h"
 #include "records/WholeFile.h"
 
