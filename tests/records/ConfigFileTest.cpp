@@ -1,7 +1,6 @@
 #include "FileTestSupport.h"
 #include "records/ConfigFile.h"
 #include "records/Variables.h"
-#include "records/WholeFile.h"
 
 #include <QDir>
 #include <functional>
