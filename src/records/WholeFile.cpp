@@ -114,14 +114,6 @@ QString UnreadableCopyPath(const QString& path)
     return path + QStringLiteral(" unreadable ") + FileStamp(Clock::Now());
 }
 
-AppError ReplaceFile(const QString& path, const QByteArray& bytes, const QString& readLocation)
-{
-    const AppError kept = keepUnreadableCopy(path, readLocation);
-    if (kept.Number != ErrNone)
-        return kept;
-    return SaveWhole(path, bytes);
-}
-
 QString RecordsPath(const RecordsFile& file)
 {
     return AppFile(file.Name);
@@ -135,10 +127,13 @@ void ReportUnreadable(const RecordsFile& file, const AppError& err)
 
 bool SaveRecordsFile(const RecordsFile& file, const std::function<AppError(QByteArray&)>& compose)
 {
+    const QString path = RecordsPath(file);
     QByteArray bytes;
     AppError err = compose(bytes);
     if (err.Number == ErrNone)
-        err = ReplaceFile(RecordsPath(file), bytes, file.ReadLocation);
+        err = keepUnreadableCopy(path, file.ReadLocation);
+    if (err.Number == ErrNone)
+        err = SaveWhole(path, bytes);
     if (err.Number == ErrNone)
         return true;
     ReportError(file.WriteLocation, QStringLiteral("File Error"), err);

@@ -30,10 +30,6 @@ bool IsMarkedUnreadable(const QString& path);
 // Name of the kept copy: the file name, " unreadable " and "MMDDYY HHMM".
 QString UnreadableCopyPath(const QString& path);
 
-// Keeps a marked file as its copy (with an error-log line at readLocation),
-// then saves bytes in its place. Nothing is replaced when the copy fails.
-AppError ReplaceFile(const QString& path, const QByteArray& bytes, const QString& readLocation);
-
 // One of the program's record files in AppPath and the locations its
 // read and write errors are reported at.
 struct RecordsFile {
@@ -44,8 +40,10 @@ struct RecordsFile {
 QString RecordsPath(const RecordsFile& file);
 // A read error: reported at ReadLocation, the file marked unreadable.
 void ReportUnreadable(const RecordsFile& file, const AppError& err);
-// The writers' tail: composes the content, replaces the file by it, and
-// reports any failure at WriteLocation, leaving the file as it was.
+// The writers' tail: composes the content, keeps a marked file as its copy
+// (with an error-log line at ReadLocation), replaces the file by the content,
+// and reports any failure at WriteLocation, leaving the file as it was.
+// Nothing is replaced when the copy fails.
 bool SaveRecordsFile(const RecordsFile& file, const std::function<AppError(QByteArray&)>& compose);
 
 // No marks, no seams.
