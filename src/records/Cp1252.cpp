@@ -43,7 +43,7 @@ QString FromCp1252(QByteArrayView bytes)
 void AppendCp1252(QByteArray& out, QStringView text)
 {
     if (QtPrivate::isAscii(text)) {
-        out += QStringView(text).toLatin1();
+        out += text.toLatin1();
         return;
     }
     const qsizetype at = out.size();
@@ -53,6 +53,7 @@ void AppendCp1252(QByteArray& out, QStringView text)
     for (qsizetype i = 0; i < text.size(); ++i)
         to[i] = toByte(from[i].unicode());
 }
+
 QByteArray ToCp1252(QStringView text)
 {
     QByteArray out;

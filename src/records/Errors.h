@@ -1,7 +1,6 @@
 #pragma once
 // This program's own error numbers, written to the error log by ReportError.
 
-
 #include <QString>
 
 enum ErrorNumber : int {
