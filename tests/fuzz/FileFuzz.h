@@ -24,7 +24,6 @@ inline void Fresh()
     MemoryLogs::Install();
     Clock::SetFixed(QDateTime(QDate(2026, 12, 18), QTime(19, 25, 54)));
     V.AppPath = QStringLiteral("/nonexistent-quellmark-fuzz/");
-    V.MaxLogFileSize = 64;
 }
 
 // Reads input and composes the file from what was read: that reads back

@@ -25,7 +25,6 @@ Variables StartState(const QString& folder)
     SizeDefaultSwitcher();
     Variables v = V;
     v.AppPath = folder;
-    v.MaxLogFileSize = 512;
     v.OutputCount = 1;
     v.Outputs = QVector<OutputRecord>(1);
     v.Shows = QVector<ShowRecord>(1);

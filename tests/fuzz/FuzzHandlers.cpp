@@ -43,7 +43,6 @@ Variables StartUpState(const QString& folder)
     ResetVariables();
     V.AppPath = folder;
     V.MaxDisplay = 100;
-    V.MaxLogFileSize = 64;
     SizeDefaultSwitcher();
     V.Outputs = { Monitored(1, DisplayDestinationLabel), Monitored(6, DisplayActiveSource),
         Monitored(6, DisplayCustomLabel), Monitored(256, DisplayActiveSource),
