@@ -3,6 +3,7 @@
 #include "link/Crosspoints.h"
 #include "link/NameTables.h"
 
+#include <QFile>
 #include <functional>
 
 using namespace Qt::StringLiterals;
