@@ -3,6 +3,8 @@
 #include "records/Logs.h"
 #include "records/Variables.h"
 
+#include <algorithm>
+
 bool AppendPair(QByteArray& frame, int v)
 {
     if (!FitsPair(v)) {
@@ -12,6 +14,20 @@ bool AppendPair(QByteArray& frame, int v)
     }
     frame.append(char(v & 0x7F));
     frame.append(char(v >> 7));
+    return true;
+}
+
+bool FitsPairs(std::initializer_list<int> values)
+{
+    return std::all_of(values.begin(), values.end(), FitsPair);
+}
+
+bool TryAppendPairs(QByteArray& frame, std::initializer_list<int> values)
+{
+    if (!FitsPairs(values))
+        return false;
+    for (int v : values)
+        AppendPair(frame, v);
     return true;
 }
 

@@ -4,11 +4,16 @@
 
 #include <QByteArray>
 #include <QTime>
+#include <initializer_list>
 
 inline constexpr char EOM = char(0xFF);
 
 // True when v goes out as a 14-bit pair: 0 to 16383.
 inline bool FitsPair(int v) { return v >= 0 && v <= 16383; }
+bool FitsPairs(std::initializer_list<int> values);
+// Appends the values as pairs when every one fits; else false, nothing
+// appended and, unlike AppendPair, nothing logged: the caller reports.
+bool TryAppendPairs(QByteArray& frame, std::initializer_list<int> values);
 // Appends v as a 14-bit pair, low 7 bits first. A value outside 0..16383
 // is refused with an error-log line; then false and nothing is appended.
 bool AppendPair(QByteArray& frame, int v);

@@ -20,8 +20,6 @@ constexpr int NoSource = 16384;
 
 enum class MapStep { Next, Abandon, Broken };
 
-// A map named outputs beyond the image since the last map taken.
-
 // Reading position in a crosspoint map; the data ends before the checksum.
 struct MapReader {
     const QByteArray& Frame;
@@ -82,7 +80,8 @@ MapStep ReadOutput(MapReader& r, int d)
     if (c > MaxEntries)
         return MapStep::Abandon;
     if (d >= V.SwitcherOutputCount || !InRange(V.Crosspoints, d)) {
-        V.MapRefusedBeyondImage = V.MapRefusedBeyondImage || d >= V.SwitcherOutputCount;
+        if (d >= V.SwitcherOutputCount)
+            V.MapRefusedBeyondImage = true;
         ReportMapError(QStringLiteral("output %1 beyond %2 outputs").arg(d).arg(V.SwitcherOutputCount));
         return MapStep::Broken;
     }
@@ -135,8 +134,7 @@ void ProcessCrosspointMap(const QByteArray& Message)
     // asked for makes their records now: it is refused, and the names then
     // find the records ready (16383 of them take milliseconds to clear).
     const qsizetype named = qMin(F + N, int(UndefinedChannel));
-    const bool namesAsked = (V.PendingReq1 & (qint32(1) << ReqTypeOutputNames)) != 0;
-    if (named > V.SwitcherOutputCount && namesAsked && V.Crosspoints.size() < named)
+    if (named > V.SwitcherOutputCount && RequestPending(ReqTypeOutputNames) && V.Crosspoints.size() < named)
         V.Crosspoints.resize(named);
     if (F > V.SwitcherOutputCount) {
         V.MapRefusedBeyondImage = true;
@@ -155,8 +153,7 @@ void ProcessCrosspointMap(const QByteArray& Message)
 
 void AskAgainForRefusedMap()
 {
-    const bool asked = (V.PendingReq1 & (qint32(1) << ReqTypeCrosspointMap)) != 0;
-    if (V.MapRefusedBeyondImage && asked)
+    if (V.MapRefusedBeyondImage && RequestPending(ReqTypeCrosspointMap))
         AskAgain(ReqTypeCrosspointMap);
     V.MapRefusedBeyondImage = false;
 }

@@ -33,22 +33,12 @@ void SendTypeReply()
     SendToSwitcher(reply);
 }
 
-bool RequestFits(const AdvancedRequest& r)
+// False, with nothing appended, when a value does not fit.
+bool AppendRequest(QByteArray& frame, const AdvancedRequest& r)
 {
     if (r.RangeLast == UndefinedChannel)
-        return FitsPair(r.ReqType);
-    return FitsPair(r.ReqType + RangeFlag) && FitsPair(r.RangeFirst) && FitsPair(r.RangeLast);
-}
-
-void AppendRequest(QByteArray& frame, const AdvancedRequest& r)
-{
-    if (r.RangeLast == UndefinedChannel) {
-        AppendPair(frame, r.ReqType);
-        return;
-    }
-    AppendPair(frame, r.ReqType + RangeFlag);
-    AppendPair(frame, r.RangeFirst);
-    AppendPair(frame, r.RangeLast);
+        return TryAppendPairs(frame, { r.ReqType });
+    return TryAppendPairs(frame, { r.ReqType + RangeFlag, r.RangeFirst, r.RangeLast });
 }
 
 void ReportAdvancedRequestError(const QString& detail)
@@ -112,12 +102,11 @@ void SendAdvancedInfoRequest(const QVector<AdvancedRequest>& Requests, qint16 Co
     for (qint16 i = 0; i < Count; ++i) {
         const AdvancedRequest& r = Requests[i];
         MarkPendingRequest(r.ReqType);
-        if (!RequestFits(r)) {
+        if (!AppendRequest(frame, r)) {
             ReportAdvancedRequestError(
                 QStringLiteral("type %1, range %2 to %3").arg(r.ReqType).arg(r.RangeFirst).arg(r.RangeLast));
             return;
         }
-        AppendRequest(frame, r);
     }
     FinishFrame(frame);
     SendToSwitcher(frame);

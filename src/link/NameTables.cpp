@@ -82,12 +82,12 @@ void TakeRelayNames(const QVector<QString>& Names)
 {
     V.RelayAlphas = Names;
     V.RelayCount = static_cast<qint16>(Names.size());
-    if (!Names.isEmpty()) // empty: kept, as for the output tables
-        V.RelayStates.resize(Names.size());
     ClearPendingRequest(ReqTypeRelayNames);
+    if (Names.isEmpty()) // the states kept, as for the output tables
+        return;
+    V.RelayStates.resize(Names.size());
     // States reported before the names were kept for them.
-    if (!Names.isEmpty())
-        ShowAlarmRelay(QStringLiteral("Error Processing Alpha Table"));
+    ShowAlarmRelay(QStringLiteral("Error Processing Alpha Table"));
 }
 
 } // namespace

@@ -30,3 +30,9 @@ inline void ClearPendingRequest(int ReqType)
     if (ReqType >= 0 && ReqType < 112)
         PendingMaskOf(ReqType) &= ~(qint32(1) << (ReqType % 28));
 }
+
+// True while a request is asked for and not yet answered. Types 0 to 111 only.
+inline bool RequestPending(int ReqType)
+{
+    return ReqType >= 0 && ReqType < 112 && (PendingMaskOf(ReqType) & (qint32(1) << (ReqType % 28))) != 0;
+}

@@ -127,15 +127,6 @@ bool TakeStateBlock(const QByteArray& Message, int S, int N)
     return true;
 }
 
-bool Fits14Bits(std::initializer_list<int> values)
-{
-    for (int v : values) {
-        if (v < 0 || v > UndefinedChannel)
-            return false;
-    }
-    return true;
-}
-
 void ReportSendError(const QString& detail)
 {
     ReportError(QStringLiteral("Error Sending Silence Detect Configuration"),
@@ -145,13 +136,8 @@ void ReportSendError(const QString& detail)
 // The seven settings of one output in wire order; false when one does not fit.
 bool AppendSettings(QByteArray& frame, const OutputSilenceRecord& r)
 {
-    const std::initializer_list<int> wire = { r.DetectFlags, r.DeviceNumber, r.SilenceThreshold, r.DetectTime,
-        r.ReturnTime, r.PeakThreshold, r.HoldTime };
-    if (!Fits14Bits(wire))
-        return false;
-    for (int v : wire)
-        AppendPair(frame, v);
-    return true;
+    return TryAppendPairs(frame, { r.DetectFlags, r.DeviceNumber, r.SilenceThreshold, r.DetectTime,
+        r.ReturnTime, r.PeakThreshold, r.HoldTime });
 }
 
 QByteArray ConfigHead(int Count, int First)
@@ -202,7 +188,7 @@ void SendSilenceDetectConfig(qint16 Mode, qint16 First, qint16 Count)
     if (Mode != 0)
         return;
     if (First < 0 || Count < 0 || qsizetype(First) + Count > V.OutputSilence.size()
-        || !Fits14Bits({ First, Count })) {
+        || !FitsPairs({ First, Count })) {
         ReportSendError(QStringLiteral("outputs %1 to %2").arg(First).arg(First + Count - 1));
         return;
     }
@@ -224,7 +210,7 @@ void SendSilenceOutConfig(qint16 Index)
         return;
     }
     const SilenceOutRecord& e = V.SilenceOuts[Index];
-    if (!Fits14Bits({ e.Output, e.Threshold, e.DetectTime, e.ReturnTime })) {
+    if (!FitsPairs({ e.Output, e.Threshold, e.DetectTime, e.ReturnTime })) {
         ReportSendError(QStringLiteral("pool entry %1").arg(Index));
         return;
     }

@@ -80,5 +80,3 @@ void DecodeBacklog(benchmark::State& state)
 } // namespace
 
 BENCHMARK(DecodeBacklog)->Arg(100)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
-
-BENCHMARK_MAIN();

@@ -21,7 +21,7 @@
 #include "support/SimulatedSwitcher.h"
 #include "support/WindowProbe.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QList>
@@ -35,11 +35,6 @@ constexpr qint64 DecodeTickNs = 10'000'000;
 constexpr qint64 PollTickNs = 500'000'000;
 constexpr qint64 GiveUpNs = 120'000'000'000;  // two minutes of timer time
 constexpr int Panels = 32;
-
-int PairIn(const QByteArray& m, qsizetype pos)
-{
-    return pos + 1 < m.size() ? quint8(m[pos]) + quint8(m[pos + 1]) * 128 : -1;
-}
 
 // A socket whose peer is the simulated switcher's data: each request is
 // answered with the frames that switcher sends for it.
@@ -65,12 +60,15 @@ public:
     QByteArray TakeWire()
     {
         for (const QByteArray& m : std::as_const(requests_)) {
-            if (m == QByteArray(1, char(0xF5)))
+            if (m == QByteArray(1, char(0xF5))) {
                 wire_ += char(0xF4);
-            else if (quint8(m[0]) == 0xF2)
-                AnswerInfoRequest(m);
-            else if (quint8(m[0]) == 0xCD)
-                AnswerAdvancedRequest(m);
+                continue;
+            }
+            QList<int> types = SimulatedSwitcher::RequestedTypes(m);
+            if (MapLast && types.removeOne(7))
+                types << 7;
+            for (int t : types)
+                wire_ += sim_.Answer(t);
         }
         requests_.clear();
         QByteArray w;
@@ -85,54 +83,6 @@ public:
     bool MapLast = false;
 
 private:
-    void Answer(int type)
-    {
-        const int outputs = int(sim_.Routes.size());
-        switch (type) {
-        case 7: wire_ += sim_.CrosspointMap(0, outputs); break;
-        case 8: wire_ += sim_.AlphaTable(10, sim_.InputNames); break;
-        case 9: wire_ += sim_.AlphaTable(20, sim_.OutputNames); break;
-        case 16: wire_ += sim_.RelayReport(); break;
-        case 24: wire_ += sim_.AlphaTable(30, sim_.OptoNames); break;
-        case 25: wire_ += sim_.AlphaTable(40, sim_.RelayNames); break;
-        case 90: wire_ += sim_.SilenceConfig(0, outputs); break;
-        case 91: wire_ += sim_.SilenceStates(0, outputs); break;
-        default: break;
-        }
-    }
-    void AnswerInfoRequest(const QByteArray& m)
-    {
-        if (m.size() < 17)
-            return;
-        QList<int> types;
-        for (int k = 0; k < 3; ++k) {
-            qint64 mask = 0;
-            for (int g = 0; g < 4; ++g)
-                mask |= qint64(quint8(m[1 + 4 * k + g]) & 0x7F) << (7 * g);
-            for (int b = 0; b < 28; ++b)
-                if (mask & (qint64(1) << b))
-                    types << 28 * k + b;
-        }
-        if (MapLast && types.removeOne(7))
-            types << 7;
-        for (int t : types)
-            Answer(t);
-    }
-    void AnswerAdvancedRequest(const QByteArray& m)
-    {
-        const int count = PairIn(m, 3);
-        qsizetype pos = 5;
-        for (int i = 0; i < count && pos + 1 < m.size() - 2; ++i) {
-            int type = PairIn(m, pos);
-            pos += 2;
-            if (type & 8192) {
-                type -= 8192;
-                pos += 4;
-            }
-            Answer(type);
-        }
-    }
-
     SimulatedSwitcher sim_;
     QList<QByteArray> requests_;
     QByteArray wire_;
@@ -289,13 +239,3 @@ BENCHMARK(ImageLoad)
     ->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -9,7 +9,6 @@
 #include "watch/OnAirShows.h"
 #include "watch/PollTick.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -129,12 +128,3 @@ void ShowsGoOnAir(benchmark::State& state)
 BENCHMARK(ShowsGoOnAir)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -3,6 +3,7 @@
 #include "link/Crosspoints.h"
 #include "link/NameTables.h"
 
+#include <QFile>
 #include <functional>
 
 using namespace Qt::StringLiterals;
@@ -92,15 +93,7 @@ QByteArray MapOf(int first, int count)
 // An output name table of n names.
 QByteArray OutputNames(int n)
 {
-    QByteArray f = Hex("FC 14 01");
-    AppendPair(f, n);
-    AppendPair(f, 0);
-    for (int o = 0; o < n; ++o) {
-        f += 'O';
-        AppendPair(f, o);
-    }
-    FinishFrame(f);
-    return f;
+    return AlphaFrame(20, 1, 0, QStringList(n, u"O"_s));
 }
 
 TEST_F(Crosspoints, MapBeyondTheImageMakesRecordsForTheNamesToCome)
@@ -258,15 +251,7 @@ TEST_F(Crosspoints, RelayReportStoresKnownRelays)
 // A relay name table of n names.
 QByteArray RelayNames(int n)
 {
-    QByteArray f = Hex("FC 28 02");
-    AppendPair(f, n);
-    AppendPair(f, 0);
-    for (int r = 0; r < n; ++r) {
-        f += "R ";
-        AppendPair(f, r);
-    }
-    FinishFrame(f);
-    return f;
+    return AlphaFrame(40, 2, 0, QStringList(n, u"R"_s));
 }
 
 TEST_F(Crosspoints, RelayReportBeforeTheRelayNamesIsKeptForThem)

@@ -1,16 +1,15 @@
 #pragma once
 // A switcher image sized as after start-up, a fake socket for what is
-// sent, and helpers to build frames and read the logs.
+// sent, and helpers to build frames and panels.
 
 #include "link/ByteManipulation.h"
-#include "link/Crosspoints.h"
-#include "records/Clock.h"
-#include "records/Logs.h"
 #include "records/Variables.h"
 #include "support/SocketEnv.h"
 #include "support/TestEnv.h"
 
+#include <QByteArray>
 #include <QStringList>
+#include <QVector>
 
 class HandlerEnv : public SocketEnv {
 protected:
@@ -42,10 +41,22 @@ protected:
         FinishFrame(f);
         return f;
     }
-
-
-
 };
+
+// An alpha table of names of length L, records stored from F.
+inline QByteArray AlphaFrame(int type, int L, int F, const QStringList& names)
+{
+    QByteArray f;
+    f.append(char(0xFC)).append(char(type)).append(char(L));
+    AppendPair(f, int(names.size()));
+    AppendPair(f, F);
+    for (int i = 0; i < names.size(); ++i) {
+        f += names[i].toLatin1().leftJustified(L, ' ', true);
+        AppendPair(f, i);
+    }
+    FinishFrame(f);
+    return f;
+}
 
 inline OutputRecord Panel(
     qint16 dest, qint16 option = DisplayDestinationLabel, const QString& label = QString())

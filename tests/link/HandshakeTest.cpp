@@ -7,9 +7,7 @@
 
 namespace {
 
-class Handshake : public SocketEnv {
-protected:
-};
+class Handshake : public SocketEnv { };
 
 TEST_F(Handshake, TypeRequestAcceptedOrIgnored)
 {

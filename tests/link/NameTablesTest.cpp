@@ -7,21 +7,6 @@ namespace {
 
 constexpr int Inputs = 10, Outputs = 20, Optos = 30, Relays = 40;
 
-// An alpha table of names of length L, records stored from F.
-QByteArray AlphaFrame(int type, int L, int F, const QStringList& names)
-{
-    QByteArray f;
-    f.append(char(0xFC)).append(char(type)).append(char(L));
-    AppendPair(f, int(names.size()));
-    AppendPair(f, F);
-    for (int i = 0; i < names.size(); ++i) {
-        f += names[i].toLatin1().leftJustified(L, ' ', true);
-        AppendPair(f, i);
-    }
-    FinishFrame(f);
-    return f;
-}
-
 QStringList Numbered(const QString& prefix, int n)
 {
     QStringList names;

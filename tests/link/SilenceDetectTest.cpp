@@ -2,6 +2,8 @@
 #include "link/SilenceDetect.h"
 #include "records/Logs.h"
 
+#include <QFile>
+
 using namespace Qt::StringLiterals;
 
 namespace {

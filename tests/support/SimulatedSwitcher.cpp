@@ -178,60 +178,67 @@ void SimulatedSwitcher::HandleMessage(const QByteArray& message)
 {
     FakeSwitcher::HandleMessage(message);
     switch (quint8(message[0])) {
-    case 0xF2: AnswerInfoRequest(message); break;
-    case 0xCD: AnswerAdvancedRequest(message); break;
+    case 0xF2:
+    case 0xCD:
+        for (int type : RequestedTypes(message)) {
+            const QByteArray answer = Answer(type);
+            if (!answer.isEmpty())
+                Send(answer);
+        }
+        break;
     case 0xFE: TakeCrosspointChange(message); break;
     case 0xCB: TakeSilenceConfig(message); break;
     default: break;
     }
 }
 
-void SimulatedSwitcher::SendRequestType(int type)
+QByteArray SimulatedSwitcher::Answer(int type) const
 {
     const int outputs = int(Routes.size());
     switch (type) {
-    case 1: Send(PasswordReply(QByteArrayLiteral("secret"))); break;
-    case 7: Send(CrosspointMap(0, outputs)); break;
-    case 8: Send(AlphaTable(10, InputNames)); break;
-    case 9: Send(AlphaTable(20, OutputNames)); break;
-    case 16: Send(RelayReport()); break;
-    case 24: Send(AlphaTable(30, OptoNames)); break;
-    case 25: Send(AlphaTable(40, RelayNames)); break;
-    case 90: Send(SilenceConfig(0, outputs)); break;
-    case 91: Send(SilenceStates(0, outputs)); break;
-    default: break;
+    case 1: return PasswordReply(QByteArrayLiteral("secret"));
+    case 7: return CrosspointMap(0, outputs);
+    case 8: return AlphaTable(10, InputNames);
+    case 9: return AlphaTable(20, OutputNames);
+    case 16: return RelayReport();
+    case 24: return AlphaTable(30, OptoNames);
+    case 25: return AlphaTable(40, RelayNames);
+    case 90: return SilenceConfig(0, outputs);
+    case 91: return SilenceStates(0, outputs);
+    default: return {};
     }
 }
 
-// F2, then three masks of four 7-bit groups (the third only two).
-void SimulatedSwitcher::AnswerInfoRequest(const QByteArray& m)
+// F2, then three masks of four 7-bit groups (the third only two); or CD
+// 7F 00, a count, then per entry a type, or a type + 8192 and a range.
+QList<int> SimulatedSwitcher::RequestedTypes(const QByteArray& m)
 {
-    if (m.size() < 17)
-        return;
-    for (int k = 0; k < 3; ++k) {
-        qint64 mask = 0;
-        for (int g = 0; g < 4; ++g)
-            mask |= qint64(quint8(m[1 + 4 * k + g]) & 0x7F) << (7 * g);
-        for (int b = 0; b < 28; ++b)
-            if (mask & (qint64(1) << b))
-                SendRequestType(28 * k + b);
-    }
-}
-
-// CD 7F 00, a count, then per entry a type, or a type + 8192 and a range.
-void SimulatedSwitcher::AnswerAdvancedRequest(const QByteArray& m)
-{
-    const int count = PairIn(m, 3);
-    int pos = 5;
-    for (int i = 0; i < count && pos + 1 < m.size() - 2; ++i) {
-        int type = PairIn(m, pos);
-        pos += 2;
-        if (type & 8192) {
-            type -= 8192;
-            pos += 4;
+    QList<int> types;
+    if (m.isEmpty())
+        return types;
+    if (quint8(m[0]) == 0xF2 && m.size() >= 17) {
+        for (int k = 0; k < 3; ++k) {
+            qint64 mask = 0;
+            for (int g = 0; g < 4; ++g)
+                mask |= qint64(quint8(m[1 + 4 * k + g]) & 0x7F) << (7 * g);
+            for (int b = 0; b < 28; ++b)
+                if (mask & (qint64(1) << b))
+                    types << 28 * k + b;
         }
-        SendRequestType(type);
+    } else if (quint8(m[0]) == 0xCD) {
+        const int count = PairIn(m, 3);
+        int pos = 5;
+        for (int i = 0; i < count && pos + 1 < m.size() - 2; ++i) {
+            int type = PairIn(m, pos);
+            pos += 2;
+            if (type & 8192) {
+                type -= 8192;
+                pos += 4;
+            }
+            types << type;
+        }
     }
+    return types;
 }
 
 // FE, level, source - 1, destination - 1.

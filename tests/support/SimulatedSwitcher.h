@@ -10,6 +10,8 @@
 
 #include "support/FakeSwitcher.h"
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -63,17 +65,20 @@ public:
     QByteArray SilenceStates(int first, int count) const;
     // Sub-type 10 report of the present silence bit of each output.
     QByteArray StateChanges(const QVector<int>& outputs) const;
+    // What the switcher sends for a request type; empty for a type it does
+    // not answer.
+    QByteArray Answer(int type) const;
+    // The types an information request (F2) or an advanced one (CD) asks
+    // for, in their order; none for another message.
+    static QList<int> RequestedTypes(const QByteArray& request);
 
 protected:
     void HandleMessage(const QByteArray& message) override;
     void Connected() override;
 
 private:
-    void AnswerInfoRequest(const QByteArray& m);
-    void AnswerAdvancedRequest(const QByteArray& m);
     void TakeCrosspointChange(const QByteArray& m);
     void TakeSilenceConfig(const QByteArray& m);
-    void SendRequestType(int type);
     // Takes the output's silence from Silent(); true when it changed.
     bool Refresh(int output);
     void Tell(const QString& line) const;
