@@ -15,8 +15,8 @@ int TwoDigits(const QString& Text, int i)
 
 } // namespace
 
-// By hand: the poll tick reads every show's times, and QTime::fromString
-// costs microseconds a call.
+// By hand: the poll tick reads every show's and every planned event's
+// times, and QTime::fromString costs microseconds a call.
 std::optional<QTime> ShowTime(const QString& Text)
 {
     if (Text.size() != 8 || Text[2] != u':' || Text[5] != u':')
