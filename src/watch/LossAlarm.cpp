@@ -73,12 +73,11 @@ bool AnythingInAlarm(const QString& Location)
 
 int AlarmRelayIndex(const QString& Location)
 {
-    if (V.AlarmRelay == UndefinedChannel)
-        return -1;
-    if (V.AlarmRelay >= 1 && InRange(V.RelayStates, V.AlarmRelay - 1))
+    if (AlarmRelayReported())
         return V.AlarmRelay - 1;
-    ReportError(Location, QStringLiteral("Status Error"),
-        MakeError(ErrBadIndex, QStringLiteral("alarm relay %1").arg(V.AlarmRelay)));
+    if (V.AlarmRelay != UndefinedChannel)
+        ReportError(Location, QStringLiteral("Status Error"),
+            MakeError(ErrBadIndex, QStringLiteral("alarm relay %1").arg(V.AlarmRelay)));
     return -1;
 }
 
@@ -111,9 +110,8 @@ void AlarmRelayTick()
 void AlarmRelayReportArrived()
 {
     V.AlarmRule.sent = false;
-    const qint16 relay = V.AlarmRelay;
-    if (relay >= 1 && InRange(V.RelayStates, relay - 1) && V.AlarmRule.want != AlarmRelayNothing
-        && Agrees(V.AlarmRule.want, V.RelayStates[relay - 1]))
+    if (AlarmRelayReported() && V.AlarmRule.want != AlarmRelayNothing
+        && Agrees(V.AlarmRule.want, V.RelayStates[V.AlarmRelay - 1]))
         V.AlarmRule.announced = false;
 }
 
