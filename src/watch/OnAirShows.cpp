@@ -107,6 +107,23 @@ bool CheckDate(qint16 iShow)
     return !(today < *start) && !(today > *end);
 }
 
+ShowRecord* OnAirShow(int Position)
+{
+    const qint16 s = V.ActiveShows.value(Position, qint16(-1));
+    return InRange(V.Shows, s) ? &V.Shows[s] : nullptr;
+}
+
+ShowRecord* OnAirShow(int Position, const QString& Location)
+{
+    ShowRecord* show = OnAirShow(Position);
+    if (!show) {
+        const qint16 s = V.ActiveShows.value(Position, qint16(-1));
+        ReportError(Location, QStringLiteral("Display Error"),
+            MakeError(ErrBadIndex, QStringLiteral("on-air show %1 at position %2").arg(s).arg(Position)));
+    }
+    return show;
+}
+
 void GetActiveShows()
 {
     try {
