@@ -26,7 +26,7 @@ bool OnToday(const ShowRecord& s)
 // Set, readable, and holding the time of this tick (both ends included).
 bool TimesHoldNow(qint16 i, ShowRecord& s)
 {
-    const QString unset = QString::fromLatin1(UnsetTime);
+    const QLatin1String unset(UnsetTime);
     if (s.StartTime == unset || s.EndTime == unset)
         return false;
     const std::optional<QTime> start = ShowTime(s.StartTime);
