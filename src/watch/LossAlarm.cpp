@@ -2,18 +2,9 @@
 
 #include "link/Crosspoints.h"
 #include "records/Logs.h"
+#include "watch/OnAirShows.h"
 
 namespace {
-
-// -1 when the position or the show it names lies beyond its table.
-int ShowInAlarm(int position)
-{
-    const qint16 s = InRange(V.ActiveShows, position) ? V.ActiveShows[position] : qint16(-1);
-    if (!InRange(V.Shows, s))
-        return -1;
-    const ShowRecord& show = V.Shows[s];
-    return show.DownlinkAlarm == 1 && show.AlarmCancelled == FlagFalse ? 1 : 0;
-}
 
 bool Agrees(quint8 want, qint16 reported)
 {
@@ -59,10 +50,10 @@ bool AnythingInAlarm(const QString& Location)
     }
     int firstBad = -1;
     for (int p = 0; p < V.ActiveShowCount; ++p) {
-        const int inAlarm = ShowInAlarm(p);
-        if (inAlarm == 1)
+        const ShowRecord* show = OnAirShow(p);
+        if (show && ShowInAlarm(*show))
             return true;
-        if (inAlarm < 0 && firstBad < 0)
+        if (!show && firstBad < 0)
             firstBad = p;
     }
     if (firstBad >= 0)
@@ -73,12 +64,11 @@ bool AnythingInAlarm(const QString& Location)
 
 int AlarmRelayIndex(const QString& Location)
 {
-    if (V.AlarmRelay == UndefinedChannel)
-        return -1;
-    if (V.AlarmRelay >= 1 && InRange(V.RelayStates, V.AlarmRelay - 1))
+    if (AlarmRelayReported())
         return V.AlarmRelay - 1;
-    ReportError(Location, QStringLiteral("Status Error"),
-        MakeError(ErrBadIndex, QStringLiteral("alarm relay %1").arg(V.AlarmRelay)));
+    if (V.AlarmRelay != UndefinedChannel)
+        ReportError(Location, QStringLiteral("Status Error"),
+            MakeError(ErrBadIndex, QStringLiteral("alarm relay %1").arg(V.AlarmRelay)));
     return -1;
 }
 
@@ -111,9 +101,8 @@ void AlarmRelayTick()
 void AlarmRelayReportArrived()
 {
     V.AlarmRule.sent = false;
-    const qint16 relay = V.AlarmRelay;
-    if (relay >= 1 && InRange(V.RelayStates, relay - 1) && V.AlarmRule.want != AlarmRelayNothing
-        && Agrees(V.AlarmRule.want, V.RelayStates[relay - 1]))
+    if (AlarmRelayReported() && V.AlarmRule.want != AlarmRelayNothing
+        && Agrees(V.AlarmRule.want, V.RelayStates[V.AlarmRelay - 1]))
         V.AlarmRule.announced = false;
 }
 
@@ -130,13 +119,8 @@ void CancelLossAlarm()
     DisplayMessage(QStringLiteral("Loss Alarm Report Canceled"));
     V.AlarmRule = AlarmRelayRule { AlarmRelayReleased, true, true };  // its line stands for the release
     for (int k = 0; k < V.ActiveShowCount; ++k) {
-        const qint16 s = InRange(V.ActiveShows, k) ? V.ActiveShows[k] : qint16(-1);
-        if (!InRange(V.Shows, s)) {
-            ReportError(QStringLiteral("Error Canceling Alarm"), QStringLiteral("Alarm Error"),
-                MakeError(ErrBadIndex, QStringLiteral("on-air show %1 at position %2").arg(s).arg(k)));
-            continue;
-        }
-        if (V.Shows[s].DownlinkAlarm == 1)
-            V.Shows[s].AlarmCancelled = FlagTrue;
+        ShowRecord* show = OnAirShow(k, QStringLiteral("Error Canceling Alarm"));
+        if (show && show->DownlinkAlarm == 1)
+            show->AlarmCancelled = FlagTrue;
     }
 }

@@ -12,6 +12,12 @@ inline bool Monitored(const OutputRecord& Output)
     return Output.Active != FlagFalse;
 }
 
+// The show's downlink is silent and its alarm is not cancelled.
+inline bool ShowInAlarm(const ShowRecord& Show)
+{
+    return Show.DownlinkAlarm == 1 && Show.AlarmCancelled == FlagFalse;
+}
+
 // The output lies on the switcher, has a silence detector, is silent, is
 // monitored and its alarm is not cancelled.
 bool OutputInAlarm(const OutputRecord& Output);

@@ -26,7 +26,7 @@ bool OnToday(const ShowRecord& s)
 // Set, readable, and holding the time of this tick (both ends included).
 bool TimesHoldNow(qint16 i, ShowRecord& s)
 {
-    const QString unset = QString::fromLatin1(UnsetTime);
+    const QLatin1String unset(UnsetTime);
     if (s.StartTime == unset || s.EndTime == unset)
         return false;
     const std::optional<QTime> start = ShowTime(s.StartTime);
@@ -105,6 +105,23 @@ bool CheckDate(qint16 iShow)
     const QDate d = V.CurrentDate;
     const std::array<int, 3> today { d.year(), d.month(), d.day() };
     return !(today < *start) && !(today > *end);
+}
+
+ShowRecord* OnAirShow(int Position)
+{
+    const qint16 s = V.ActiveShows.value(Position, qint16(-1));
+    return InRange(V.Shows, s) ? &V.Shows[s] : nullptr;
+}
+
+ShowRecord* OnAirShow(int Position, const QString& Location)
+{
+    ShowRecord* show = OnAirShow(Position);
+    if (!show) {
+        const qint16 s = V.ActiveShows.value(Position, qint16(-1));
+        ReportError(Location, QStringLiteral("Display Error"),
+            MakeError(ErrBadIndex, QStringLiteral("on-air show %1 at position %2").arg(s).arg(Position)));
+    }
+    return show;
 }
 
 void GetActiveShows()

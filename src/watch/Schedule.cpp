@@ -6,6 +6,7 @@
 #include "records/MainWindowPort.h"
 #include "records/Variables.h"
 #include "watch/LossAlarm.h"
+#include "watch/ShowFaults.h"
 
 #include <exception>
 
@@ -85,10 +86,7 @@ void ApplyEvent(OutputRecord& o, const EventRecord& e)
 
 std::optional<QTime> EventTime(const EventRecord& Event)
 {
-    const QTime t = QTime::fromString(Event.Time, QStringLiteral("HH:mm:ss"));
-    if (!t.isValid())
-        return std::nullopt;
-    return t;
+    return ShowTime(Event.Time);
 }
 
 const EventRecord* PlannedEvent(const OutputRecord& Output)

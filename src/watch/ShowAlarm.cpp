@@ -3,6 +3,7 @@
 #include "records/Logs.h"
 #include "records/Variables.h"
 #include "watch/LossAlarm.h"
+#include "watch/OnAirShows.h"
 
 #include <exception>
 
@@ -14,16 +15,11 @@ void CountShowAlarms()
 {
     V.ShowAlarmCount = 0;
     for (int p = 0; p < V.ActiveShowCount; ++p) {
-        const qint16 s = InRange(V.ActiveShows, p) ? V.ActiveShows[p] : qint16(-1);
-        if (!InRange(V.Shows, s)) {
-            ReportError(AlarmError, QStringLiteral("Display Error"),
-                MakeError(ErrBadIndex, QStringLiteral("on-air show %1 at position %2").arg(s).arg(p)));
+        ShowRecord* show = OnAirShow(p, AlarmError);
+        if (!show)
             continue;
-        }
-        ShowRecord& show = V.Shows[s];
-        if (show.DownlinkAlarm != show.ShowSilenceState)
-            show.DownlinkAlarm = show.ShowSilenceState;
-        if (show.DownlinkAlarm == 1 && show.AlarmCancelled == FlagFalse)
+        show->DownlinkAlarm = show->ShowSilenceState;
+        if (ShowInAlarm(*show))
             ++V.ShowAlarmCount;
     }
 }

@@ -2,6 +2,8 @@
 
 #include "records/Logs.h"
 
+#include <QStringView>
+
 namespace {
 
 // Two digits at i, or -1.
@@ -15,8 +17,8 @@ int TwoDigits(const QString& Text, int i)
 
 } // namespace
 
-// By hand: the poll tick reads every show's times, and QTime::fromString
-// costs microseconds a call.
+// By hand: the poll tick reads every show's and every planned event's
+// times, and QTime::fromString costs microseconds a call.
 std::optional<QTime> ShowTime(const QString& Text)
 {
     if (Text.size() != 8 || Text[2] != u':' || Text[5] != u':')
@@ -30,9 +32,10 @@ std::optional<QTime> ShowTime(const QString& Text)
 std::optional<std::array<int, 3>> ShowDate(const QString& Text)
 {
     bool okMonth = false, okDay = false, okYear = false;
-    const int month = Text.mid(0, 2).toInt(&okMonth);
-    const int day = Text.mid(3, 2).toInt(&okDay);
-    const int year = Text.mid(6, 4).toInt(&okYear);
+    const QStringView t(Text);
+    const int month = t.mid(0, 2).toInt(&okMonth);
+    const int day = t.mid(3, 2).toInt(&okDay);
+    const int year = t.mid(6, 4).toInt(&okYear);
     if (!okMonth || !okDay || !okYear)
         return std::nullopt;
     return std::array<int, 3> { year, month, day };

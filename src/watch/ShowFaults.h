@@ -20,7 +20,8 @@ enum ShowFault : quint8 {
     FaultMonitor = 8,        // a monitor output or its pool entry beyond its table
 };
 
-// "hh:mm:ss" as a time of day; none when the text is not one.
+// "hh:mm:ss" as a time of day; none when the text is not one. Event times
+// are read by it too.
 std::optional<QTime> ShowTime(const QString& Text);
 
 // Year, month and day of "MM/dd/yyyy", taken from their positions as

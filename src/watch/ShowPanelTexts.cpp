@@ -1,9 +1,11 @@
 #include "watch/ShowPanelTexts.h"
 
+#include "link/OutputNames.h"
 #include "records/Logs.h"
 #include "records/Variables.h"
 
 #include <QStringList>
+#include <optional>
 
 namespace {
 
@@ -14,8 +16,8 @@ QString NameOf(const QVector<QString>& Table, qint16 Count, qint16 n, QStringLis
 {
     if (n == UndefinedChannel)
         return NotDefined;
-    if (n >= 0 && n < Count && InRange(Table, n))
-        return Table[n];
+    if (const std::optional<QString> name = NameInTable(Table, Count, n))
+        return *name;
     Bad << QString::number(n);
     return NotDefined;
 }

@@ -1,6 +1,7 @@
 #include "watch/ShowSilenceStatus.h"
 
 #include "link/Crosspoints.h"
+#include "link/OutputNames.h"
 #include "records/Logs.h"
 #include "records/Variables.h"
 #include "watch/ShowLamps.h"
@@ -84,10 +85,10 @@ QStringList StudioCaptions(qint16 iShow, QString* Bad)
     const ShowRecord& show = V.Shows[iShow];
     for (int k = 0; k < StudioSourcesHeld(show); ++k) {
         const qint16 s = show.StudioLeft[k].Source;
-        const bool named = s >= 0 && s < V.SwitcherInputCount && InRange(V.InputAlphas, s);
-        if (!named && s != UndefinedChannel)
+        const std::optional<QString> name = NameInTable(V.InputAlphas, V.SwitcherInputCount, s);
+        if (!name && s != UndefinedChannel)
             Note(Bad, QStringLiteral("studio source %1 is input %2").arg(k).arg(s));
-        captions << (named ? V.InputAlphas[s] : NotSpecified);
+        captions << name.value_or(NotSpecified);
     }
     return captions;
 }
