@@ -13,6 +13,7 @@
 #include "monitor/LampTruth.h"
 #include "monitor/OutputLabels.h"
 #include "monitor/OutputPanels.h"
+#include "monitor/PanelParts.h"
 #include "monitor/ShowPanels.h"
 #include "records/AppFolder.h"
 #include "records/Clock.h"
@@ -121,8 +122,9 @@ void frmMain::BuildForm()
     stbStatusPanel1->setObjectName(QStringLiteral("stbStatusPanel1"));
     statusBar()->setObjectName(QStringLiteral("stbStatus"));
     statusBar()->addWidget(stbStatusPanel1, 1);
-    panels_ = std::make_unique<OutputPanelSet>(surface, this);
-    showPanels_ = std::make_unique<ShowPanelSet>(surface, this);
+    watch_ = std::make_unique<PanelWatch>(this);
+    panels_ = std::make_unique<OutputPanelSet>(surface, *watch_);
+    showPanels_ = std::make_unique<ShowPanelSet>(surface, *watch_);
     lampTruth_ = std::make_unique<LampTruth>([this](bool stale) {
         panels_->SetLampsStale(stale);
         showPanels_->SetLampsStale(stale);
@@ -427,9 +429,7 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::MouseButtonRelease)
         return QMainWindow::eventFilter(watched, event);
-    if (ShowPanelClicked(watched, event))
-        return true;
-    const PanelHit hit = panels_->HitOf(watched);
+    const PanelHit hit = watch_->HitOf(watched);
     if (hit.Index < 0)
         return QMainWindow::eventFilter(watched, event);
     const auto* me = static_cast<QMouseEvent*>(event);
@@ -442,6 +442,7 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event)
     case PanelPart::LargeNumber: lblAltNum_MouseUp(k, b, s, x, y); break;
     case PanelPart::LargeLabel: lblAltChanLabel_MouseUp(k, b, s, x, y); break;
     case PanelPart::LargeChannel: lblAltChanNumber_MouseUp(k, b, s, x, y); break;
+    case PanelPart::Show: frShowDisplay_MouseUp(k, b, s, x, y); break;
     }
     return true; // a label's click does not reach its panel
 }
@@ -502,17 +503,6 @@ void frmMain::lblAltChanLabel_MouseUp(qint16 Index, qint16 Button, qint16, float
 void frmMain::lblAltChanNumber_MouseUp(qint16 Index, qint16 Button, qint16, float, float)
 {
     LabelMouseUp(Index, Button);
-}
-
-bool frmMain::ShowPanelClicked(QObject* watched, QEvent* event)
-{
-    const int p = showPanels_->HitOf(watched);
-    if (p < 0)
-        return false;
-    const auto* me = static_cast<QMouseEvent*>(event);
-    frShowDisplay_MouseUp(qint16(p), ButtonNumber(me->button()), ShiftState(me->modifiers()),
-        float(me->position().x()), float(me->position().y()));
-    return true;
 }
 
 // Left click: the show silence status window for the panel's show.

@@ -15,6 +15,7 @@ class ActivityView;
 class Lamp;
 class LampTruth;
 class OutputPanelSet;
+class PanelWatch;
 class ShowPanelSet;
 class frmShowSilenceStatus;
 class QAction;
@@ -98,8 +99,8 @@ private:
     void LabelMouseUp(qint16 Index, qint16 Button);
     void ShowConfigureMenu(qint16 Index);
     bool ShowMonitorMode() const;
-    bool ShowPanelClicked(QObject* watched, QEvent* event);
 
+    std::unique_ptr<PanelWatch> watch_;   // the widgets of both panel sets
     std::unique_ptr<OutputPanelSet> panels_;
     std::unique_ptr<ShowPanelSet> showPanels_;
     std::unique_ptr<LampTruth> lampTruth_;
