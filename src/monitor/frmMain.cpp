@@ -11,7 +11,6 @@
 #include "monitor/DialogOpeners.h"
 #include "monitor/Lamp.h"
 #include "monitor/LampTruth.h"
-#include "monitor/OutputLabels.h"
 #include "monitor/OutputPanels.h"
 #include "monitor/PanelParts.h"
 #include "monitor/ShowPanels.h"
@@ -28,7 +27,6 @@
 #include "watch/PollTick.h"
 #include "watch/Schedule.h"
 #include "watch/ShowLamps.h"
-#include "watch/ShowPanelTexts.h"
 
 #include <QCloseEvent>
 #include <QCursor>
@@ -324,7 +322,6 @@ void frmMain::mnuToggle_Click()
     if (ShowMonitorMode())
         DisplayShows();
 }
-
 
 void frmMain::ShowRowCaptions()
 {

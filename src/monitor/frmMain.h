@@ -127,7 +127,4 @@ private:
     QTimer* tmrDecode = nullptr;
     TcpSocketWrench sckSwitcher;
     bool unloaded_ = false;
-    // The lamps show the switcher's present truth: false from start-up and
-    // from each drop of the link until the silence states asked for on the
-    // new connection have been answered.
 };
