@@ -134,37 +134,38 @@ void frmMain::BuildForm()
     SetFormSize();
 }
 
+QAction* frmMain::MenuEntry(QMenu* menu, const char* name, const QString& caption, void (frmMain::*click)())
+{
+    QAction* a = menu->addAction(caption, this, [this, click] { (this->*click)(); });
+    a->setObjectName(QString::fromLatin1(name));
+    return a;
+}
+
 void frmMain::BuildMenus()
 {
-    const auto entry = [this](QMenu* menu, const char* name, const QString& caption, void (frmMain::*click)()) {
-        QAction* a = menu->addAction(caption, this, [this, click] { (this->*click)(); });
-        a->setObjectName(QString::fromLatin1(name));
-        return a;
-    };
     mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    mnuSetup = entry(mnuFile, "mnuSetup", QStringLiteral("Set&up"), &frmMain::mnuSetup_Click);
-    mnuShowSetup = entry(mnuFile, "mnuShowSetup", QStringLiteral("Sho&w Setup"), &frmMain::mnuShowSetup_Click);
-    mnuPrintShows = entry(mnuFile, "mnuPrintShows", QStringLiteral("&Print Show List to Text File"),
+    mnuSetup = MenuEntry(mnuFile, "mnuSetup", QStringLiteral("Set&up"), &frmMain::mnuSetup_Click);
+    mnuShowSetup
+        = MenuEntry(mnuFile, "mnuShowSetup", QStringLiteral("Sho&w Setup"), &frmMain::mnuShowSetup_Click);
+    mnuPrintShows = MenuEntry(mnuFile, "mnuPrintShows", QStringLiteral("&Print Show List to Text File"),
         &frmMain::mnuPrintShows_Click);
-    mnuToggle = entry(mnuFile, "mnuToggle", QStringLiteral("Toggle &View"), &frmMain::mnuToggle_Click);
-    mnuExit = entry(mnuFile, "mnuExit", QStringLiteral("E&xit"), &frmMain::mnuExit_Click);
+    mnuToggle = MenuEntry(mnuFile, "mnuToggle", QStringLiteral("Toggle &View"), &frmMain::mnuToggle_Click);
+    mnuExit = MenuEntry(mnuFile, "mnuExit", QStringLiteral("E&xit"), &frmMain::mnuExit_Click);
     mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
-    mnuAbout = entry(mnuHelp, "mnuAbout", QStringLiteral("A&bout"), &frmMain::mnuAbout_Click);
+    mnuAbout = MenuEntry(mnuHelp, "mnuAbout", QStringLiteral("A&bout"), &frmMain::mnuAbout_Click);
 }
 
 void frmMain::BuildPanelMenu()
 {
     mnuPopup = new QMenu(QStringLiteral("Configure"), this);
     mnuPopup->setObjectName(QStringLiteral("mnuPopup"));
-    mnuEnable = mnuPopup->addAction(QStringLiteral("Disable"), this, [this] { mnuEnable_Click(); });
-    mnuEnable->setObjectName(QStringLiteral("mnuEnable"));
-    mnuSchedule = mnuPopup->addAction(QStringLiteral("Configure Schedule"), this, [this] { mnuSchedule_Click(); });
-    mnuSchedule->setObjectName(QStringLiteral("mnuSchedule"));
-    mnuSilence
-        = mnuPopup->addAction(QStringLiteral("Configure Silence Detect"), this, [this] { mnuSilence_Click(); });
-    mnuSilence->setObjectName(QStringLiteral("mnuSilence"));
+    mnuEnable = MenuEntry(mnuPopup, "mnuEnable", QStringLiteral("Disable"), &frmMain::mnuEnable_Click);
+    mnuSchedule = MenuEntry(
+        mnuPopup, "mnuSchedule", QStringLiteral("Configure Schedule"), &frmMain::mnuSchedule_Click);
+    mnuSilence = MenuEntry(
+        mnuPopup, "mnuSilence", QStringLiteral("Configure Silence Detect"), &frmMain::mnuSilence_Click);
 }
 
 void frmMain::mnuSetup_Click()

@@ -92,6 +92,8 @@ private:
     void BuildForm();
     void BuildMenus();
     void BuildPanelMenu();
+    // An entry of menu, named name, that calls click.
+    QAction* MenuEntry(QMenu* menu, const char* name, const QString& caption, void (frmMain::*click)());
     void WireLink();
     QWidget* Surface() const;
     void ShowRowCaptions();
