@@ -10,7 +10,7 @@
 #include <QFrame>
 #include <QLabel>
 
-OutputPanelSet::OutputPanelSet(QWidget* surface, QObject* clickFilter) : surface_(surface), filter_(clickFilter)
+OutputPanelSet::OutputPanelSet(QWidget* surface, PanelWatch& watch) : surface_(surface), watch_(watch)
 {
     small_.append(MakeSmall(0));
     large_.append(MakeLarge(0));
@@ -27,8 +27,8 @@ OutputPanelSet::Small OutputPanelSet::MakeSmall(int k)
     p.shStatus = MakeLamp(p.frDisplay, Named("shStatus", k));
     p.shStatus->SetStale(stale_);
     PlaceTw(p.shStatus, 75, 405, 195, 135);
-    Watch(p.frDisplay, PanelPart::Small, k);
-    Watch(p.lblChanNumber, PanelPart::SmallNumber, k);
+    watch_.Watch(p.frDisplay, PanelPart::Small, k);
+    watch_.Watch(p.lblChanNumber, PanelPart::SmallNumber, k);
     return p;
 }
 
@@ -50,24 +50,11 @@ OutputPanelSet::Large OutputPanelSet::MakeLarge(int k)
     PlaceTw(p.shAltStatus, 480, 240, 315, 255);
     p.lblAltChanLabel->setToolTip(QStringLiteral("LT01A   [0071]"));
     p.lblAltChanNumber->setToolTip(QStringLiteral("LT01A   [0071]"));
-    Watch(p.frAltDisplay, PanelPart::Large, k);
-    Watch(p.lblAltNum, PanelPart::LargeNumber, k);
-    Watch(p.lblAltChanLabel, PanelPart::LargeLabel, k);
-    Watch(p.lblAltChanNumber, PanelPart::LargeChannel, k);
+    watch_.Watch(p.frAltDisplay, PanelPart::Large, k);
+    watch_.Watch(p.lblAltNum, PanelPart::LargeNumber, k);
+    watch_.Watch(p.lblAltChanLabel, PanelPart::LargeLabel, k);
+    watch_.Watch(p.lblAltChanNumber, PanelPart::LargeChannel, k);
     return p;
-}
-
-void OutputPanelSet::Watch(QWidget* w, PanelPart part, int k)
-{
-    w->installEventFilter(filter_);
-    hits_.insert(w, PanelHit { part, qint16(k) });
-}
-
-void OutputPanelSet::Forget(const QWidget* panel)
-{
-    hits_.remove(panel);
-    for (const QObject* child : panel->children())
-        hits_.remove(child);
 }
 
 void OutputPanelSet::Grow(int count, bool largeView)
@@ -86,11 +73,11 @@ void OutputPanelSet::Shrink(int keep)
 {
     keep = qMax(keep, 1);
     while (small_.size() > keep) {
-        Forget(small_.last().frDisplay);
+        watch_.Forget(small_.last().frDisplay);
         delete small_.takeLast().frDisplay; // its number label and lamp with it
     }
     while (large_.size() > keep) {
-        Forget(large_.last().frAltDisplay);
+        watch_.Forget(large_.last().frAltDisplay);
         delete large_.takeLast().frAltDisplay;
     }
 }
@@ -143,11 +130,6 @@ void OutputPanelSet::SetTexts(int i, const QString& tip, const QString& line1, c
         p.lblAltChanLabel->setToolTip(tip);
         p.lblAltChanNumber->setToolTip(tip);
     }
-}
-
-PanelHit OutputPanelSet::HitOf(const QObject* widget) const
-{
-    return hits_.value(widget, PanelHit {});
 }
 
 void OutputPanelSet::WriteTexts()

@@ -3,30 +3,22 @@
 // of 32 and large panels (number, two lines of text and lamp) in rows of
 // 12. Element 0 of each view is the design-time panel and is never removed.
 
-#include <QHash>
 #include <QString>
 #include <QVector>
 
 class Lamp;
+class PanelWatch;
 class QFrame;
 class QLabel;
-class QObject;
 class QWidget;
 
 inline constexpr int SmallPanelCapacity = 128;
 inline constexpr int LargePanelCapacity = 132;
 
-// Which part of which panel a widget is.
-enum class PanelPart { Small, SmallNumber, Large, LargeNumber, LargeLabel, LargeChannel };
-struct PanelHit {
-    PanelPart Part = PanelPart::Small;
-    qint16 Index = -1;   // -1: not a panel's widget
-};
-
 class OutputPanelSet {
 public:
-    // Panels are made on surface; clickFilter watches their mouse events.
-    OutputPanelSet(QWidget* surface, QObject* clickFilter);
+    // Panels are made on surface; watch takes their mouse events.
+    OutputPanelSet(QWidget* surface, PanelWatch& watch);
 
     int SmallCount() const { return int(small_.size()); }
     int LargeCount() const { return int(large_.size()); }
@@ -48,7 +40,6 @@ public:
     void WriteTexts();
     // The lamps of these outputs in their rule colours.
     void PaintLamps(const QVector<qint16>& outputs);
-    PanelHit HitOf(const QObject* widget) const;
 
 private:
     struct Small {
@@ -65,13 +56,10 @@ private:
     };
     Small MakeSmall(int k);
     Large MakeLarge(int k);
-    void Watch(QWidget* w, PanelPart part, int k);
-    void Forget(const QWidget* panel);
 
     QWidget* surface_;
-    QObject* filter_;
+    PanelWatch& watch_;
     QVector<Small> small_;
     QVector<Large> large_;
-    QHash<const QObject*, PanelHit> hits_;
     bool stale_ = false;
 };

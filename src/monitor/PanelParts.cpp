@@ -5,6 +5,7 @@
 #include <QFontInfo>
 #include <QFrame>
 #include <QLabel>
+#include <QWidget>
 
 QString TwoDigits(int n)
 {
@@ -58,4 +59,22 @@ Lamp* MakeLamp(QWidget* parent, const QString& name)
     auto* l = new Lamp(parent);
     l->setObjectName(name);
     return l;
+}
+
+void PanelWatch::Watch(QWidget* w, PanelPart part, int k)
+{
+    w->installEventFilter(filter_);
+    hits_.insert(w, PanelHit { part, qint16(k) });
+}
+
+void PanelWatch::Forget(const QWidget* frame)
+{
+    hits_.remove(frame);
+    for (const QObject* child : frame->children())
+        hits_.remove(child);
+}
+
+PanelHit PanelWatch::HitOf(const QObject* widget) const
+{
+    return hits_.value(widget, PanelHit {});
 }

@@ -25,7 +25,7 @@ QString Caption(int k)
 
 } // namespace
 
-ShowPanelSet::ShowPanelSet(QWidget* surface, QObject* clickFilter) : surface_(surface), filter_(clickFilter)
+ShowPanelSet::ShowPanelSet(QWidget* surface, PanelWatch& watch) : surface_(surface), watch_(watch)
 {
     panels_.append(Make(0));
     panels_[0].frShowDisplay->hide();
@@ -46,7 +46,7 @@ ShowPanelSet::Panel ShowPanelSet::Make(int k)
     PlaceTw(p.lblShowSource, 120, 1320, 1305, 255);
     for (QWidget* w : { static_cast<QWidget*>(p.frShowDisplay), static_cast<QWidget*>(p.lblShowName),
              static_cast<QWidget*>(p.lblShowOutput), static_cast<QWidget*>(p.lblShowSource) })
-        Watch(w, k);
+        watch_.Watch(w, PanelPart::Show, k);
     return p;
 }
 
@@ -55,12 +55,6 @@ void ShowPanelSet::Place(int k)
     const int row = k / PanelsPerRow;
     PlaceTw(panels_[k].frShowDisplay, left_ + PanelPitch * (k % PanelsPerRow), top_ + PanelHeight * row,
         PanelWidth, PanelHeight);
-}
-
-void ShowPanelSet::Watch(QWidget* w, int k)
-{
-    w->installEventFilter(filter_);
-    hits_.insert(w, k);
 }
 
 void ShowPanelSet::MoveTemplate(int left)
@@ -85,9 +79,7 @@ void ShowPanelSet::Unload(int keep)
 {
     while (Count() > qMax(keep, 1)) {
         const Panel p = panels_.takeLast();
-        hits_.remove(p.frShowDisplay);
-        for (const QObject* child : p.frShowDisplay->children())
-            hits_.remove(child);
+        watch_.Forget(p.frShowDisplay);
         delete p.frShowDisplay; // its labels and lamp with it
     }
     if (keep <= 0)
@@ -126,11 +118,6 @@ void ShowPanelSet::SetLamp(int p, quint32 bgr)
 {
     if (p >= 0 && p < Count())
         panels_[p].shShowtStatus->SetFillColor(bgr);
-}
-
-int ShowPanelSet::HitOf(const QObject* widget) const
-{
-    return hits_.value(widget, -1);
 }
 
 void ShowPanelSet::SetLampsStale(bool stale)

@@ -4,21 +4,20 @@
 // 4 rows of 6. Element 0 is the design-time panel: hidden at first and
 // never removed.
 
-#include <QHash>
 #include <QtGlobal>
 #include <QVector>
 
 class Lamp;
+class PanelWatch;
 class QFrame;
 class QLabel;
-class QObject;
 class QWidget;
 struct ShowPanelText;
 
 class ShowPanelSet {
 public:
-    // Panels are made on surface; clickFilter watches their mouse events.
-    ShowPanelSet(QWidget* surface, QObject* clickFilter);
+    // Panels are made on surface; watch takes their mouse events.
+    ShowPanelSet(QWidget* surface, PanelWatch& watch);
 
     // Panel elements that exist, element 0 included.
     int Count() const { return int(panels_.size()); }
@@ -39,8 +38,6 @@ public:
     void SetLamp(int p, quint32 bgr);
     // Every lamp, made now or later, grey over the colour it keeps.
     void SetLampsStale(bool stale);
-    // The panel a widget belongs to, -1 for none.
-    int HitOf(const QObject* widget) const;
 
 private:
     struct Panel {
@@ -52,12 +49,10 @@ private:
     };
     Panel Make(int k);
     void Place(int k);
-    void Watch(QWidget* w, int k);
 
     QWidget* surface_;
-    QObject* filter_;
+    PanelWatch& watch_;
     QVector<Panel> panels_;
-    QHash<const QObject*, int> hits_;
     int left_ = 0;   // element 0, twips
     int top_ = 240;
     bool stale_ = false;

@@ -11,8 +11,8 @@
 #include "monitor/DialogOpeners.h"
 #include "monitor/Lamp.h"
 #include "monitor/LampTruth.h"
-#include "monitor/OutputLabels.h"
 #include "monitor/OutputPanels.h"
+#include "monitor/PanelParts.h"
 #include "monitor/ShowPanels.h"
 #include "records/AppFolder.h"
 #include "records/Clock.h"
@@ -27,7 +27,6 @@
 #include "watch/PollTick.h"
 #include "watch/Schedule.h"
 #include "watch/ShowLamps.h"
-#include "watch/ShowPanelTexts.h"
 
 #include <QCloseEvent>
 #include <QCursor>
@@ -121,8 +120,9 @@ void frmMain::BuildForm()
     stbStatusPanel1->setObjectName(QStringLiteral("stbStatusPanel1"));
     statusBar()->setObjectName(QStringLiteral("stbStatus"));
     statusBar()->addWidget(stbStatusPanel1, 1);
-    panels_ = std::make_unique<OutputPanelSet>(surface, this);
-    showPanels_ = std::make_unique<ShowPanelSet>(surface, this);
+    watch_ = std::make_unique<PanelWatch>(this);
+    panels_ = std::make_unique<OutputPanelSet>(surface, *watch_);
+    showPanels_ = std::make_unique<ShowPanelSet>(surface, *watch_);
     lampTruth_ = std::make_unique<LampTruth>([this](bool stale) {
         panels_->SetLampsStale(stale);
         showPanels_->SetLampsStale(stale);
@@ -134,37 +134,38 @@ void frmMain::BuildForm()
     SetFormSize();
 }
 
+QAction* frmMain::MenuEntry(QMenu* menu, const char* name, const QString& caption, void (frmMain::*click)())
+{
+    QAction* a = menu->addAction(caption, this, [this, click] { (this->*click)(); });
+    a->setObjectName(QString::fromLatin1(name));
+    return a;
+}
+
 void frmMain::BuildMenus()
 {
-    const auto entry = [this](QMenu* menu, const char* name, const QString& caption, void (frmMain::*click)()) {
-        QAction* a = menu->addAction(caption, this, [this, click] { (this->*click)(); });
-        a->setObjectName(QString::fromLatin1(name));
-        return a;
-    };
     mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    mnuSetup = entry(mnuFile, "mnuSetup", QStringLiteral("Set&up"), &frmMain::mnuSetup_Click);
-    mnuShowSetup = entry(mnuFile, "mnuShowSetup", QStringLiteral("Sho&w Setup"), &frmMain::mnuShowSetup_Click);
-    mnuPrintShows = entry(mnuFile, "mnuPrintShows", QStringLiteral("&Print Show List to Text File"),
+    mnuSetup = MenuEntry(mnuFile, "mnuSetup", QStringLiteral("Set&up"), &frmMain::mnuSetup_Click);
+    mnuShowSetup
+        = MenuEntry(mnuFile, "mnuShowSetup", QStringLiteral("Sho&w Setup"), &frmMain::mnuShowSetup_Click);
+    mnuPrintShows = MenuEntry(mnuFile, "mnuPrintShows", QStringLiteral("&Print Show List to Text File"),
         &frmMain::mnuPrintShows_Click);
-    mnuToggle = entry(mnuFile, "mnuToggle", QStringLiteral("Toggle &View"), &frmMain::mnuToggle_Click);
-    mnuExit = entry(mnuFile, "mnuExit", QStringLiteral("E&xit"), &frmMain::mnuExit_Click);
+    mnuToggle = MenuEntry(mnuFile, "mnuToggle", QStringLiteral("Toggle &View"), &frmMain::mnuToggle_Click);
+    mnuExit = MenuEntry(mnuFile, "mnuExit", QStringLiteral("E&xit"), &frmMain::mnuExit_Click);
     mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
-    mnuAbout = entry(mnuHelp, "mnuAbout", QStringLiteral("A&bout"), &frmMain::mnuAbout_Click);
+    mnuAbout = MenuEntry(mnuHelp, "mnuAbout", QStringLiteral("A&bout"), &frmMain::mnuAbout_Click);
 }
 
 void frmMain::BuildPanelMenu()
 {
     mnuPopup = new QMenu(QStringLiteral("Configure"), this);
     mnuPopup->setObjectName(QStringLiteral("mnuPopup"));
-    mnuEnable = mnuPopup->addAction(QStringLiteral("Disable"), this, [this] { mnuEnable_Click(); });
-    mnuEnable->setObjectName(QStringLiteral("mnuEnable"));
-    mnuSchedule = mnuPopup->addAction(QStringLiteral("Configure Schedule"), this, [this] { mnuSchedule_Click(); });
-    mnuSchedule->setObjectName(QStringLiteral("mnuSchedule"));
-    mnuSilence
-        = mnuPopup->addAction(QStringLiteral("Configure Silence Detect"), this, [this] { mnuSilence_Click(); });
-    mnuSilence->setObjectName(QStringLiteral("mnuSilence"));
+    mnuEnable = MenuEntry(mnuPopup, "mnuEnable", QStringLiteral("Disable"), &frmMain::mnuEnable_Click);
+    mnuSchedule = MenuEntry(
+        mnuPopup, "mnuSchedule", QStringLiteral("Configure Schedule"), &frmMain::mnuSchedule_Click);
+    mnuSilence = MenuEntry(
+        mnuPopup, "mnuSilence", QStringLiteral("Configure Silence Detect"), &frmMain::mnuSilence_Click);
 }
 
 void frmMain::mnuSetup_Click()
@@ -323,7 +324,6 @@ void frmMain::mnuToggle_Click()
         DisplayShows();
 }
 
-
 void frmMain::ShowRowCaptions()
 {
     for (int r = 0; r < lblStatus.size(); ++r) {
@@ -427,9 +427,7 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::MouseButtonRelease)
         return QMainWindow::eventFilter(watched, event);
-    if (ShowPanelClicked(watched, event))
-        return true;
-    const PanelHit hit = panels_->HitOf(watched);
+    const PanelHit hit = watch_->HitOf(watched);
     if (hit.Index < 0)
         return QMainWindow::eventFilter(watched, event);
     const auto* me = static_cast<QMouseEvent*>(event);
@@ -442,6 +440,7 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event)
     case PanelPart::LargeNumber: lblAltNum_MouseUp(k, b, s, x, y); break;
     case PanelPart::LargeLabel: lblAltChanLabel_MouseUp(k, b, s, x, y); break;
     case PanelPart::LargeChannel: lblAltChanNumber_MouseUp(k, b, s, x, y); break;
+    case PanelPart::Show: frShowDisplay_MouseUp(k, b, s, x, y); break;
     }
     return true; // a label's click does not reach its panel
 }
@@ -502,17 +501,6 @@ void frmMain::lblAltChanLabel_MouseUp(qint16 Index, qint16 Button, qint16, float
 void frmMain::lblAltChanNumber_MouseUp(qint16 Index, qint16 Button, qint16, float, float)
 {
     LabelMouseUp(Index, Button);
-}
-
-bool frmMain::ShowPanelClicked(QObject* watched, QEvent* event)
-{
-    const int p = showPanels_->HitOf(watched);
-    if (p < 0)
-        return false;
-    const auto* me = static_cast<QMouseEvent*>(event);
-    frShowDisplay_MouseUp(qint16(p), ButtonNumber(me->button()), ShiftState(me->modifiers()),
-        float(me->position().x()), float(me->position().y()));
-    return true;
 }
 
 // Left click: the show silence status window for the panel's show.

@@ -15,6 +15,7 @@ class ActivityView;
 class Lamp;
 class LampTruth;
 class OutputPanelSet;
+class PanelWatch;
 class ShowPanelSet;
 class frmShowSilenceStatus;
 class QAction;
@@ -91,6 +92,8 @@ private:
     void BuildForm();
     void BuildMenus();
     void BuildPanelMenu();
+    // An entry of menu, named name, that calls click.
+    QAction* MenuEntry(QMenu* menu, const char* name, const QString& caption, void (frmMain::*click)());
     void WireLink();
     QWidget* Surface() const;
     void ShowRowCaptions();
@@ -98,8 +101,8 @@ private:
     void LabelMouseUp(qint16 Index, qint16 Button);
     void ShowConfigureMenu(qint16 Index);
     bool ShowMonitorMode() const;
-    bool ShowPanelClicked(QObject* watched, QEvent* event);
 
+    std::unique_ptr<PanelWatch> watch_;   // the widgets of both panel sets
     std::unique_ptr<OutputPanelSet> panels_;
     std::unique_ptr<ShowPanelSet> showPanels_;
     std::unique_ptr<LampTruth> lampTruth_;
@@ -126,7 +129,4 @@ private:
     QTimer* tmrDecode = nullptr;
     TcpSocketWrench sckSwitcher;
     bool unloaded_ = false;
-    // The lamps show the switcher's present truth: false from start-up and
-    // from each drop of the link until the silence states asked for on the
-    // new connection have been answered.
 };

@@ -171,11 +171,7 @@ TEST_F(Openers, SetupCancelledAfterAnInsertKeepsEachScheduleWithItsOutput)
     Click("mnuSetup");
     EXPECT_EQ(Elements(w, "frDisplay"), 4);
 
-    // The next start reads the files back.
-    delete w;
-    ResetVariables();
-    w = new frmMain;
-    w->Form_Load();
+    Restart(); // the next start reads the files back
     ASSERT_EQ(V.OutputCount, 4);
     const struct {
         qint16 dest;

@@ -42,7 +42,7 @@ protected:
         return WaitFor([&] { return peer.Messages().contains(m); });
     }
     bool Row(const QString& text) const { return RowsWith(text) > 0; }
-    bool Logged(const char* text) const { return ReadFile(QStringLiteral("EventLog.txt")).contains(text); }
+    bool Logged(const char* text) const { return EventLog().contains(text); }
 };
 
 TEST_F(EndToEnd, SwitcherFillsTheWindow)

@@ -48,7 +48,7 @@ protected:
         return WaitFor([&] { return peer.Messages().size() >= messages; })
             && peer.Messages().size() == messages;
     }
-    qsizetype ErrorLogCount(const char* text) const { return ReadFile(QStringLiteral("Errorlog.txt")).count(text); }
+    qsizetype ErrorLogCount(const char* text) const { return ErrorLog().count(text); }
     QString LinkStatus() const { return Control<QLabel>(w.get(), "stbStatusPanel1")->text(); }
 
     FakeSwitcher peer;

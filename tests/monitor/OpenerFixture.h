@@ -1,7 +1,7 @@
 #pragma once
 // A loaded main window whose openers write the program's three data files:
-// plain panels to start from, events to put in them, and which files a
-// step wrote.
+// plain panels to start from, events to put in them, which files a step
+// wrote, and the next start that reads them back.
 
 #include "PanelFixture.h"
 #include "records/Constants.h"
@@ -43,6 +43,14 @@ protected:
     {
         for (const QString& name : DataFiles)
             QFile::remove(PathOf(name));
+    }
+    // The next start, reading the files back.
+    void Restart()
+    {
+        delete w;
+        ResetVariables();
+        w = new frmMain;
+        w->Form_Load();
     }
     QStringList DataFilesWritten() const
     {

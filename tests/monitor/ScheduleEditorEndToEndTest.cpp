@@ -4,6 +4,7 @@
 
 #include "dialogs/frmSchedule.h"
 #include "dialogs/Modal.h"
+#include "EventBytes.h"
 #include "LoopbackFixture.h"
 #include "records/Clock.h"
 #include "records/EventsFile.h"
@@ -24,33 +25,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// One 27-byte record of ZALEvents.dat.
-QByteArray Record(
-    quint8 output, const char* time, quint8 days, bool active, bool take, qint16 source, const char* label)
-{
-    QByteArray r;
-    r += char(output);
-    r += time;
-    r += char(days);
-    r += char(active ? 0xFF : 0);
-    r += char(0); // destination label
-    r += char(take ? 0xFF : 0);
-    r += char(source & 0xFF);
-    r += char((source >> 8) & 0xFF);
-    r += QByteArray(label).leftJustified(12, ' ');
-    return r;
-}
-
-QByteArray EventsFile(const QList<QByteArray>& records)
-{
-    QByteArray f("\x01\x00", 2);
-    f += char(records.size());
-    f += char(0);
-    for (const QByteArray& r : records)
-        f += r;
-    return f;
-}
-
 class ScheduleEditorEndToEnd : public LoopbackFixture {
 protected:
     ScheduleEditorEndToEnd()
@@ -64,10 +38,10 @@ TEST_F(ScheduleEditorEndToEnd, ASavedEventIsWrittenPlannedAndTaken)
     const QDateTime start(QDate(2026, 12, 18), QTime(19, 25, 54)); // a Friday
     const QDateTime due = start.addSecs(3);
     constexpr quint8 Friday = 1 << 4;
-    const QByteArray earlier = Record(1, "19:00:00", Friday, true, false, 16383, "None");
+    const QByteArray earlier = EventBytes(1, "19:00:00", Friday, true, false, 16383, "None");
     peer.OutputNames[5] = u"STUDIO B"_s;
     WriteConfig(peer.Port(), { 3, 6 });
-    WriteFile(u"ZALEvents.dat"_s, EventsFile({ earlier }));
+    WriteFile(u"ZALEvents.dat"_s, EventsFileOf({ earlier }));
     SetNow(start); // the clock stands still while the operator edits
     Start([] { return LinkReady() && V.OutputAlphas.value(5) == u"STUDIO B"_s; });
     ASSERT_EQ(V.Outputs[1].EventCount, 1);
@@ -107,7 +81,7 @@ TEST_F(ScheduleEditorEndToEnd, ASavedEventIsWrittenPlannedAndTaken)
     // New started from the event shown, so the label came along.
     EXPECT_EQ(QString::fromLatin1(ReadFile(u"ZALEvents.dat"_s).toHex(' ')),
         QString::fromLatin1(
-            EventsFile({ earlier, Record(1, "19:25:57", Friday, true, true, 3, "None") }).toHex(' ')));
+            EventsFileOf({ earlier, EventBytes(1, "19:25:57", Friday, true, true, 3, "None") }).toHex(' ')));
     EXPECT_EQ(V.Outputs[1].EventCount, 2);
     EXPECT_EQ(V.Outputs[1].NextEvent, 1);
 

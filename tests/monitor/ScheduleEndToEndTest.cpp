@@ -2,6 +2,7 @@
 // the event falls due a few seconds later, its take reaches the simulated
 // switcher once and its line reaches the activity list and EventLog.txt.
 
+#include "EventBytes.h"
 #include "LoopbackFixture.h"
 #include "records/Logs.h"
 #include "records/Variables.h"
@@ -9,22 +10,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// ZALEvents.dat with one event of output 0.
-QByteArray EventsFile(const QTime& at, quint8 days, bool active, qint16 source)
-{
-    QByteArray f("\x01\x00\x01\x00", 4);
-    f += char(0);
-    f += at.toString(u"HH:mm:ss"_s).toLatin1();
-    f += char(days);
-    f += char(active ? 0xFF : 0);
-    f += char(0);    // destination label
-    f += char(0xFF); // take the source
-    f += char(source & 0xFF);
-    f += char((source >> 8) & 0xFF);
-    f += QByteArray("None").leftJustified(12, ' ');
-    return f;
-}
 
 class ScheduleEndToEnd : public LoopbackFixture {
 protected:
@@ -44,7 +29,8 @@ TEST_F(ScheduleEndToEnd, DueEventTakesItsSourceOnceAndIsLogged)
 {
     const QDateTime start(QDate(2026, 12, 18), QTime(19, 25, 54)); // a Friday
     const QDateTime due = start.addSecs(2);
-    WriteFile(u"ZALEvents.dat"_s, EventsFile(due.time(), 1 << 4, false, 3));
+    const QByteArray at = due.time().toString(u"HH:mm:ss"_s).toLatin1();
+    WriteFile(u"ZALEvents.dat"_s, EventsFileOf({ EventBytes(0, at, 1 << 4, false, true, 3, "None") }));
     SetNow(start); // the clock stands still until the link is up
     Start(LinkReady);
     ASSERT_EQ(V.Outputs[0].EventCount, 1);

@@ -83,14 +83,6 @@ protected:
         });
         Control<QAction>(w, "mnuSetup")->trigger();
     }
-    // The next start, reading the files back.
-    void Restart()
-    {
-        delete w;
-        ResetVariables();
-        w = new frmMain;
-        w->Form_Load();
-    }
     // Each panel's output and the labels of its events, as read back.
     static QStringList Panels()
     {

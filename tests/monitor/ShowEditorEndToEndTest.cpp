@@ -9,6 +9,7 @@
 #include "records/ShowsFile.h"
 #include "records/Variables.h"
 #include "support/Input.h"
+#include "support/ShowRecords.h"
 #include "support/WindowProbe.h"
 
 #include <QComboBox>
@@ -23,22 +24,8 @@ namespace {
 // silence settings and no studio source.
 ShowRecord Show(const QString& title, const char* start, qint16 downlink)
 {
-    ShowRecord s;
-    s.Title = title;
+    ShowRecord s = MakeShow(title, downlink);
     s.StartTime = QString::fromLatin1(start);
-    s.EndTime = u"12:00:00"_s;
-    s.StartDate = u"01/01/2025"_s;
-    s.EndDate = u"12/31/2025"_s;
-    s.Days = 1;
-    s.DownlinkSource = downlink;
-    s.DownlinkMonitorOutput = UndefinedChannel;
-    s.ShowOutputCount = 1;
-    s.OutputsLeft = s.OutputsRight = s.OutputsCue = { UndefinedChannel };
-    s.StudioLeft = s.StudioRight = s.StudioCue = { StudioChannel { 0, UndefinedChannel, 0 } };
-    s.IgnoreWindows = { IgnoreWindow {} };
-    s.Threshold = 824;
-    s.DetectTime = 8;
-    s.ReturnTime = 5;
     return s;
 }
 
@@ -54,9 +41,8 @@ protected:
         Clock::Set([this] { return now; });
         WriteConfig(peer.Port(), { 1 }, 2);
         // Dropped and Louder are on air at the start, Kept goes on air at 10:00:30.
-        V.Shows = { Show(u"Dropped"_s, "08:00:00", 3), Show(u"Kept"_s, "10:00:30", 2),
-            Show(u"Louder"_s, "08:00:00", 4) };
-        V.ShowCount = 3;
+        SetShows({ Show(u"Dropped"_s, "08:00:00", 3), Show(u"Kept"_s, "10:00:30", 2),
+            Show(u"Louder"_s, "08:00:00", 4) });
         for (int o : { 10, 11, 12, 13 }) {
             SilenceOutRecord e;
             e.Output = qint16(o);

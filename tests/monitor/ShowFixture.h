@@ -4,25 +4,9 @@
 
 #include "AlarmFixture.h"
 #include "records/Clock.h"
-#include "support/Input.h"
 #include "support/ShowRecords.h"
 #include "support/WindowProbe.h"
 #include "watch/PollTick.h"
-
-struct ShowPanelView {
-    QFrame* frShowDisplay;
-    QLabel* lblShowName;
-    Lamp* shShowtStatus;
-    QLabel* lblShowOutput;
-    QLabel* lblShowSource;
-};
-
-inline ShowPanelView ShowPanelOf(const QObject* w, int k)
-{
-    return { Element<QFrame>(w, "frShowDisplay", k), Element<QLabel>(w, "lblShowName", k),
-        Element<Lamp>(w, "shShowtStatus", k), Element<QLabel>(w, "lblShowOutput", k),
-        Element<QLabel>(w, "lblShowSource", k) };
-}
 
 class ShowFixture : public AlarmFixture {
 protected:

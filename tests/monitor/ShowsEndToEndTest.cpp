@@ -6,9 +6,10 @@
 #include "dialogs/frmShowSilenceStatus.h"
 #include "LoopbackFixture.h"
 #include "records/ShowsFile.h"
-#include "ShowFixture.h"
 #include "support/Input.h"
 #include "support/RelayFrames.h"
+#include "support/ShowRecords.h"
+#include "support/WindowProbe.h"
 
 #include <QCheckBox>
 #include <QPushButton>

@@ -1,4 +1,3 @@
-#include "dialogs/Dialogs.h"
 #include "dialogs/Modal.h"
 #include "dialogs/ProgramReset.h"
 #include "records/AppFolder.h"

@@ -71,6 +71,14 @@ struct LargePanelView {
     Lamp* shAltStatus;
 };
 
+struct ShowPanelView {
+    QFrame* frShowDisplay;
+    QLabel* lblShowName;
+    Lamp* shShowtStatus;
+    QLabel* lblShowOutput;
+    QLabel* lblShowSource;
+};
+
 inline SmallPanelView SmallPanelOf(const QObject* w, int k)
 {
     return { Element<QFrame>(w, "frDisplay", k), Element<QLabel>(w, "lblChanNumber", k),
@@ -82,6 +90,13 @@ inline LargePanelView LargePanelOf(const QObject* w, int k)
     return { Element<QFrame>(w, "frAltDisplay", k), Element<QLabel>(w, "lblAltNum", k),
         Element<QLabel>(w, "lblAltChanLabel", k), Element<QLabel>(w, "lblAltChanNumber", k),
         Element<Lamp>(w, "shAltStatus", k) };
+}
+
+inline ShowPanelView ShowPanelOf(const QObject* w, int k)
+{
+    return { Element<QFrame>(w, "frShowDisplay", k), Element<QLabel>(w, "lblShowName", k),
+        Element<Lamp>(w, "shShowtStatus", k), Element<QLabel>(w, "lblShowOutput", k),
+        Element<QLabel>(w, "lblShowSource", k) };
 }
 
 inline QList<QLabel*> RowCaptionsOf(const QObject* w)
